@@ -1,0 +1,116 @@
+#include "engine/input/pointer.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+namespace {
+
+enum class PointerEvent { Down, Drag, Up };
+
+void notify(GameObject& object, PointerEvent event) {
+    const std::size_t count = object.components().size();
+    for (std::size_t i = 0; i < count && i < object.components().size(); ++i) {
+        if (!object.activeInHierarchy() || object.isDestroyPending()) {
+            return;
+        }
+        auto* b = dynamic_cast<Behaviour*>(object.components()[i].get());
+        if (b == nullptr || !b->isLive()) {
+            continue;
+        }
+        switch (event) {
+            case PointerEvent::Down:
+                b->onPointerDown();
+                break;
+            case PointerEvent::Drag:
+                b->onPointerDrag();
+                break;
+            case PointerEvent::Up:
+                b->onPointerUp();
+                break;
+        }
+    }
+}
+
+}  // namespace
+
+void Pointer::press(Vector2 screen) {
+    if (queuedHeld_) {
+        queue_.push_back({Kind::Up, screen});
+    }
+    queue_.push_back({Kind::Down, screen});
+    queuedHeld_ = true;
+}
+
+void Pointer::moveTo(Vector2 screen) {
+    queue_.push_back({Kind::Move, screen});
+}
+
+void Pointer::release() {
+    if (!queuedHeld_) {
+        return;
+    }
+    queue_.push_back({Kind::Up, {}});
+    queuedHeld_ = false;
+}
+
+Vector3 Pointer::worldPosition(float depth) const {
+    const Camera* camera = scene_->mainCamera();
+    if (camera == nullptr) {
+        return {position_.x, position_.y, depth};
+    }
+    return camera->screenToWorld({position_.x, position_.y, depth});
+}
+
+void Pointer::dispatch() {
+    processing_.swap(queue_);
+    queue_.clear();
+    bool pressedThisFrame = false;
+    for (const Event& e : processing_) {
+        switch (e.kind) {
+            case Kind::Move:
+                position_ = e.position;
+                break;
+            case Kind::Down: {
+                position_ = e.position;
+                held_ = true;
+                pressedThisFrame = true;
+                pressed_.reset();
+                if (Collider2D* target = scene_->physics().pointerTargetAt(worldPosition().xy())) {
+                    pressed_ = target->gameObject();
+                    notify(target->gameObject(), PointerEvent::Down);
+                }
+                break;
+            }
+            case Kind::Up: {
+                held_ = false;
+                const Ref<GameObject> target = pressed_;
+                pressed_.reset();
+                if (GameObject* o = target.get();
+                    o != nullptr && o->activeInHierarchy() && !o->isDestroyPending()) {
+                    notify(*o, PointerEvent::Up);
+                }
+                break;
+            }
+        }
+    }
+    processing_.clear();
+    if (held_ && !pressedThisFrame) {
+        if (GameObject* o = pressed_.get(); o != nullptr && o->activeInHierarchy()) {
+            notify(*o, PointerEvent::Drag);
+        }
+    }
+}
+
+void Pointer::reset() {
+    queue_.clear();
+    held_ = false;
+    queuedHeld_ = false;
+    pressed_.reset();
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+// The one pointer (mouse or finger), and how its presses reach the game.
+//
+// The front end (or the test driver) reports presses, moves and releases in screen pixels,
+// origin at the bottom left. They are queued and dispatched in frame phase 3, in order:
+//   down  goes to exactly one collider: the front-most live collider that takes the pointer
+//         under the point (Physics2D::pointerTargetAt). A collider with no handler still
+//         swallows the press. Nothing under the point: the press goes nowhere.
+//   drag  every later frame while held, to the pressed object.
+//   up    on release, to the pressed object wherever the pointer is then, even if its collider
+//         was disabled meanwhile; never to an object that is hidden or destroyed.
+// Each event reaches every live behaviour of the collider's object.
+
+#include <vector>
+
+#include "engine/core/vector.h"
+#include "engine/scene/ref.h"
+
+namespace engine {
+
+class Scene;
+class GameObject;
+class Collider2D;
+
+class Pointer {
+public:
+    explicit Pointer(Scene& scene) : scene_(&scene) {}
+
+    // Input side.
+    void press(Vector2 screen);
+    void moveTo(Vector2 screen);
+    void release();
+
+    // Game side.
+    Vector2 screenPosition() const { return position_; }
+    bool isHeld() const { return held_; }
+    // The pointer in world space on the main camera's plane (z of the camera plus `depth`).
+    Vector3 worldPosition(float depth = 0) const;
+    // What the current press went to, if anything.
+    GameObject* pressedObject() const { return pressed_.get(); }
+
+    // Frame phase 3.
+    void dispatch();
+    void reset();
+
+private:
+    enum class Kind { Down, Move, Up };
+    struct Event {
+        Kind kind;
+        Vector2 position;
+    };
+
+    Scene* scene_;
+    std::vector<Event> queue_;
+    std::vector<Event> processing_;
+    Vector2 position_;
+    bool held_ = false;
+    bool queuedHeld_ = false;
+    Ref<GameObject> pressed_;
+};
+
+}  // namespace engine

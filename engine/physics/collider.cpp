@@ -1,0 +1,111 @@
+#include "engine/physics/collider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/geometry.h"
+#include "engine/physics/physics.h"
+#include "engine/render/sprite_catalog.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+bool Collider2D::isActiveCollider() const {
+    return isLive() && !gameObject().isDestroyPending();
+}
+
+void Collider2D::onAttached() {
+    scene().physics().add(*this);
+}
+
+void Collider2D::onDetached() {
+    scene().physics().remove(*this);
+}
+
+const WorldShape& Collider2D::worldShape() const {
+    scratch_.clear();
+    float radius = 0;
+    localOutline(scratch_, radius);
+    const Transform& t = transform();
+    const Vector3 scale = t.lossyScale();
+    shape_.points.clear();
+    for (Vector2 p : scratch_) {
+        shape_.points.push_back(t.transformPoint(Vector3{p + offset_}).xy());
+    }
+    shape_.radius = radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
+    shape_.min = shape_.max = shape_.points.empty() ? t.position().xy() : shape_.points.front();
+    for (Vector2 p : shape_.points) {
+        shape_.min = {std::min(shape_.min.x, p.x), std::min(shape_.min.y, p.y)};
+        shape_.max = {std::max(shape_.max.x, p.x), std::max(shape_.max.y, p.y)};
+    }
+    shape_.min -= Vector2{shape_.radius, shape_.radius};
+    shape_.max += Vector2{shape_.radius, shape_.radius};
+    return shape_;
+}
+
+bool Collider2D::overlapsPoint(Vector2 world) const {
+    const WorldShape& s = worldShape();
+    if (world.x < s.min.x || world.x > s.max.x || world.y < s.min.y || world.y > s.max.y) {
+        return false;
+    }
+    return geometry::distanceToOutline(s.points, world) <= s.radius;
+}
+
+bool Collider2D::overlaps(const Collider2D& other) const {
+    const WorldShape& a = worldShape();
+    const WorldShape& b = other.worldShape();
+    return geometry::outlinesOverlap(a.points, a.radius, b.points, b.radius);
+}
+
+Vector2 Collider2D::center() const {
+    const WorldShape& s = worldShape();
+    return (s.min + s.max) * 0.5f;
+}
+
+void BoxCollider2D::onAttached() {
+    if (!fitted_) {
+        fitted_ = true;
+        if (const auto* sprite = gameObject().getComponent<SpriteRenderer>();
+            sprite != nullptr && !sprite->sprite().empty()) {
+            const SpriteLook& look = scene().sprites().find(sprite->sprite());
+            size_ = look.size;
+            setOffset({(0.5f - look.pivot.x) * look.size.x, (0.5f - look.pivot.y) * look.size.y});
+        }
+    }
+    Collider2D::onAttached();
+}
+
+void BoxCollider2D::localOutline(std::vector<Vector2>& out, float& radius) const {
+    const Vector2 h = size_ * 0.5f;
+    out.insert(out.end(), {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}});
+    radius = 0;
+}
+
+void CircleCollider2D::localOutline(std::vector<Vector2>& out, float& radius) const {
+    out.push_back({0, 0});
+    radius = radius_;
+}
+
+void CapsuleCollider2D::localOutline(std::vector<Vector2>& out, float& radius) const {
+    const bool vertical = direction_ == CapsuleDirection::Vertical;
+    const float length = vertical ? size_.y : size_.x;
+    const float thickness = vertical ? size_.x : size_.y;
+    radius = thickness * 0.5f;
+    const float half = std::max(0.0f, length * 0.5f - radius);
+    if (half <= 0) {
+        out.push_back({0, 0});
+    } else if (vertical) {
+        out.insert(out.end(), {{0, -half}, {0, half}});
+    } else {
+        out.insert(out.end(), {{-half, 0}, {half, 0}});
+    }
+}
+
+void PolygonCollider2D::localOutline(std::vector<Vector2>& out, float& radius) const {
+    out.insert(out.end(), points_.begin(), points_.end());
+    radius = 0;
+}
+
+}  // namespace engine

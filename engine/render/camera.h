@@ -1,0 +1,32 @@
+#pragma once
+// The orthographic camera. Screen points are in pixels with the origin at the bottom left;
+// a screen point's z is a distance in front of the camera, as a world point's z offset.
+
+#include "engine/core/vector.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Camera final : public Component {
+public:
+    // Half the height of the view in world units.
+    float orthographicSize() const { return orthographicSize_; }
+    void setOrthographicSize(float s) { orthographicSize_ = s; }
+    Color background() const { return background_; }
+    void setBackground(Color c) { background_ = c; }
+
+    Vector3 screenToWorld(Vector3 screen) const;
+    Vector3 worldToScreen(Vector3 world) const;
+    // Half the width of the view in world units.
+    float halfWidth() const;
+
+protected:
+    void onAttached() override;
+    void onDetached() override;
+
+private:
+    float orthographicSize_ = 5;
+    Color background_{0.53f, 0.78f, 0.92f, 1};
+};
+
+}  // namespace engine

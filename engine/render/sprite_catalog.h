@@ -1,0 +1,73 @@
+#pragma once
+// What each sprite looks like. There is no artwork: a sprite is a box of a size in world units
+// with a pivot, drawn as a few vector layers, read from a looks file:
+//
+//   # comment
+//   sprite <Name> <width> <height> [pivot <px> <py>]
+//     rect      <x0> <y0> <x1> <y1> [fill=#rrggbb[aa]] [line=#rrggbb[aa]] [width=<w>]
+//     roundrect <x0> <y0> <x1> <y1> [radius=<r>] [fill=..] [line=..] [width=..]
+//     ellipse   <x0> <y0> <x1> <y1> [fill=..] [line=..] [width=..]
+//     polygon   <x>,<y> <x>,<y> <x>,<y> ... [fill=..] [line=..] [width=..]
+//     label     "<text>" [color=#..] [size=<s>] [at=<x>,<y>]
+//
+// Layer coordinates are fractions of the sprite's box: (0, 0) is its bottom left corner and
+// (1, 1) its top right. `width` (outline) and `radius` are in world units; a label's `size` is
+// its height as a fraction of the sprite's height (default 0.3), centred on `at` (default the
+// middle). The pivot is a fraction of the box too (default 0.5 0.5).
+// A sprite with no entry gets the default look: a 1 x 1 grey box labelled with its name.
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/vector.h"
+
+namespace engine {
+
+struct SpriteLayer {
+    enum class Kind { Rect, RoundRect, Ellipse, Polygon, Label };
+    Kind kind = Kind::Rect;
+    Vector2 min;  // Rect, RoundRect, Ellipse
+    Vector2 max{1, 1};
+    std::vector<Vector2> points;  // Polygon
+    Color fill = Color::white();
+    bool hasFill = true;
+    Color line = Color::black();
+    bool hasLine = false;
+    float lineWidth = 0.03f;
+    float radius = 0.1f;
+    std::string text;  // Label
+    float textSize = 0.3f;
+    Vector2 at{0.5f, 0.5f};
+};
+
+struct SpriteLook {
+    std::string name;
+    Vector2 size{1, 1};
+    Vector2 pivot{0.5f, 0.5f};
+    std::vector<SpriteLayer> layers;
+    bool isDefault = false;
+};
+
+class SpriteCatalog {
+public:
+    SpriteCatalog();
+
+    // The look of that sprite, or the default look (labelled with the name) when it has none.
+    const SpriteLook& find(std::string_view name) const;
+    bool contains(std::string_view name) const { return looks_.find(name) != looks_.end(); }
+    void add(SpriteLook look);
+
+    // Adds the looks of a looks file. Returns the problems found, one line each
+    // ("line N: ..."); a bad line is skipped, the rest still loads.
+    std::vector<std::string> load(std::string_view text);
+
+    std::size_t size() const { return looks_.size(); }
+
+private:
+    std::map<std::string, SpriteLook, std::less<>> looks_;
+    mutable std::map<std::string, SpriteLook, std::less<>> defaults_;
+};
+
+}  // namespace engine

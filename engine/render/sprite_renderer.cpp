@@ -1,0 +1,47 @@
+#include "engine/render/sprite_renderer.h"
+
+#include <algorithm>
+
+#include "engine/render/sprite_catalog.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+namespace {
+
+Bounds spriteBounds(const Transform& t, const SpriteLook& look) {
+    const Vector2 lo{-look.pivot.x * look.size.x, -look.pivot.y * look.size.y};
+    const Vector2 hi{lo.x + look.size.x, lo.y + look.size.y};
+    const Vector3 corners[4] = {t.transformPoint({lo.x, lo.y, 0}), t.transformPoint({hi.x, lo.y, 0}),
+                                t.transformPoint({hi.x, hi.y, 0}), t.transformPoint({lo.x, hi.y, 0})};
+    Vector3 mn = corners[0];
+    Vector3 mx = corners[0];
+    for (const Vector3& c : corners) {
+        mn = {std::min(mn.x, c.x), std::min(mn.y, c.y), std::min(mn.z, c.z)};
+        mx = {std::max(mx.x, c.x), std::max(mx.y, c.y), std::max(mx.z, c.z)};
+    }
+    return Bounds::fromMinMax(mn, mx);
+}
+
+}  // namespace
+
+Vector2 SpriteRenderer::localSize() const {
+    return scene().sprites().find(sprite_).size;
+}
+
+Bounds SpriteRenderer::bounds() const {
+    if (sprite_.empty()) {
+        return {transform().position(), {}};
+    }
+    return spriteBounds(transform(), scene().sprites().find(sprite_));
+}
+
+Bounds SpriteMask::bounds() const {
+    if (sprite_.empty()) {
+        return {transform().position(), {}};
+    }
+    return spriteBounds(transform(), scene().sprites().find(sprite_));
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/scene/component.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+
+Scene& Component::scene() const {
+    return owner_->scene();
+}
+
+bool Component::isLive() const {
+    return enabled_ && owner_->activeInHierarchy();
+}
+
+void Component::setEnabled(bool enabled) {
+    if (enabled_ == enabled) {
+        return;
+    }
+    enabled_ = enabled;
+    scene().refreshComponent(*this);
+}
+
+RoutineHandle Behaviour::startRoutine(Routine routine) {
+    if (!gameObject().activeInHierarchy()) {
+        log::warning("routine not started: " + gameObject().path() + " is inactive");
+        return {};
+    }
+    return scene().scheduler().start(*this, std::move(routine));
+}
+
+void Behaviour::stopRoutine(const RoutineHandle& handle) {
+    scene().scheduler().stop(handle);
+}
+
+void Behaviour::stopAllRoutines() {
+    scene().scheduler().stopOwnedBy(*this);
+}
+
+}  // namespace engine

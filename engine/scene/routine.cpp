@@ -1,0 +1,169 @@
+#include "engine/scene/routine.h"
+
+#include <algorithm>
+
+#include "engine/core/clock.h"
+
+namespace engine {
+
+bool RoutineHandle::isRunning() const {
+    const auto s = state_.lock();
+    return s && !s->finished;
+}
+
+void RoutinePromise::FrameAwaiter::await_suspend(std::coroutine_handle<>) const noexcept {
+    RoutineState& s = *promise.state;
+    s.wait = RoutineWait::NextFrame;
+    s.waitFrame = s.scheduler->clock().frame();
+}
+
+void RoutinePromise::SecondsAwaiter::await_suspend(std::coroutine_handle<>) const noexcept {
+    RoutineState& s = *promise.state;
+    s.wait = RoutineWait::Seconds;
+    s.waitFrame = s.scheduler->clock().frame();
+    s.waitStart = s.scheduler->clock().time();
+    s.waitSeconds = seconds;
+}
+
+void RoutinePromise::RoutineAwaiter::await_suspend(std::coroutine_handle<>) const noexcept {
+    RoutineState& s = *promise.state;
+    s.wait = RoutineWait::Routine;
+    s.awaited = awaited.state_;
+    if (auto target = awaited.state_.lock()) {
+        for (const auto& w : target->waiters) {
+            if (w.lock().get() == &s) {
+                return;
+            }
+        }
+        target->waiters.push_back(s.self);
+    }
+}
+
+Scheduler::~Scheduler() {
+    stopAll();
+}
+
+RoutineHandle Scheduler::start(Behaviour& owner, Routine routine) {
+    auto state = std::make_shared<RoutineState>();
+    state->coroutine = std::exchange(routine.handle_, {});
+    state->owner = &owner;
+    state->scheduler = this;
+    state->self = state;
+    state->coroutine.promise().state = state.get();
+    routines_.push_back(state);
+    RoutineHandle handle{state};
+    resume(state);
+    return handle;
+}
+
+void Scheduler::resume(const std::shared_ptr<RoutineState>& state) {
+    RoutineState& s = *state;
+    s.wait = RoutineWait::None;
+    ++s.running;
+    s.coroutine.resume();
+    --s.running;
+    if (s.coroutine.done()) {
+        std::exception_ptr error = s.coroutine.promise().error;
+        finish(s);
+        if (error) {
+            std::rethrow_exception(error);
+        }
+    } else if (s.stopRequested && s.running == 0) {
+        finish(s);
+    }
+}
+
+void Scheduler::finish(RoutineState& s) {
+    if (s.finished) {
+        return;
+    }
+    s.finished = true;
+    if (s.coroutine) {
+        s.coroutine.destroy();
+        s.coroutine = {};
+    }
+    // Those waiting for this routine go on in the same frame.
+    auto waiters = std::move(s.waiters);
+    for (const auto& w : waiters) {
+        if (auto waiter = w.lock(); waiter && !waiter->finished && waiter->running == 0 &&
+                                    waiter->wait == RoutineWait::Routine &&
+                                    waiter->awaited.lock().get() == &s) {
+            resume(waiter);
+        }
+    }
+}
+
+void Scheduler::stop(RoutineState& s) {
+    if (s.finished) {
+        return;
+    }
+    if (s.running > 0) {
+        s.stopRequested = true;  // ends at its next wait
+        return;
+    }
+    finish(s);
+}
+
+void Scheduler::stop(const RoutineHandle& handle) {
+    if (auto s = handle.state_.lock()) {
+        stop(*s);
+    }
+}
+
+void Scheduler::stopOwnedBy(const Behaviour& owner) {
+    // Copy: stopping wakes waiters, which may start new routines.
+    const auto snapshot = routines_;
+    for (const auto& s : snapshot) {
+        if (s->owner == &owner) {
+            stop(*s);
+        }
+    }
+}
+
+void Scheduler::stopAll() {
+    const auto snapshot = routines_;
+    for (const auto& s : snapshot) {
+        stop(*s);
+    }
+    routines_.clear();
+}
+
+bool Scheduler::isDue(const RoutineState& s) const {
+    if (s.finished || s.running > 0) {
+        return false;
+    }
+    switch (s.wait) {
+        case RoutineWait::None:
+            return false;
+        case RoutineWait::NextFrame:
+            return clock_->frame() > s.waitFrame;
+        case RoutineWait::Seconds:
+            return clock_->frame() > s.waitFrame &&
+                   clock_->time() - s.waitStart >= s.waitSeconds - kTimeEpsilon;
+        case RoutineWait::Routine: {
+            const auto awaited = s.awaited.lock();
+            return !awaited || awaited->finished;
+        }
+    }
+    return false;
+}
+
+void Scheduler::resumeDue() {
+    // Index loop over the count at the start: routines started meanwhile wait for the next frame.
+    const std::size_t count = routines_.size();
+    for (std::size_t i = 0; i < count && i < routines_.size(); ++i) {
+        // Hold the record: the resume may start routines and grow the vector.
+        const std::shared_ptr<RoutineState> s = routines_[i];
+        if (isDue(*s)) {
+            resume(s);
+        }
+    }
+    std::erase_if(routines_, [](const auto& s) { return s->finished; });
+}
+
+std::size_t Scheduler::runningCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(routines_.begin(), routines_.end(), [](const auto& s) { return !s->finished; }));
+}
+
+}  // namespace engine

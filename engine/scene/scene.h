@@ -1,0 +1,202 @@
+#pragma once
+// The scene: every object, the frame loop and the services the objects use.
+//
+// One frame, in this order (runFrame):
+//   1. start hooks that are due (behaviours live for the first time)
+//   2. trigger contacts (enter, stay, exit)
+//   3. pointer events (down, drag, up)
+//   4. update of every live behaviour, in creation order
+//   5. routines whose wait is over, in start order
+//   6. late update of every live behaviour
+//   7. deferred destroys, then a pending scene load
+// The caller then draws the frame (presentation is not part of the scene).
+//
+// Loops that call game code walk a snapshot: objects or behaviours added during a phase take
+// part from the next frame. Destroys are queued and flushed in phase 7, because handlers
+// earlier in the frame may still look the object up. Find skips objects pending destruction.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/core/random.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/template.h"
+
+namespace engine {
+
+class Physics2D;
+class Pointer;
+class Audio;
+class Settings;
+class SpriteCatalog;
+class Camera;
+
+// The screen in pixels. A zero size (a minimised window) never reaches the game: the last
+// non-zero size is kept.
+class Screen {
+public:
+    int width() const { return width_; }
+    int height() const { return height_; }
+    float aspect() const { return static_cast<float>(width_) / static_cast<float>(height_); }
+    void setSize(int width, int height) {
+        if (width > 0 && height > 0) {
+            width_ = width;
+            height_ = height;
+        }
+    }
+
+private:
+    int width_ = 1920;
+    int height_ = 1080;
+};
+
+class Scene {
+public:
+    using SceneBuild = std::function<void(Scene&)>;
+
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The scene of this process (the one made last and not yet gone), for the game's static
+    // classes that stand outside any object (settings, services). nullptr when there is none.
+    static Scene* current();
+
+    // --- time, randomness, screen
+    const Clock& clock() const { return clock_; }
+    float deltaTime() const { return clock_.deltaTime(); }
+    double time() const { return clock_.time(); }
+    std::int64_t frame() const { return clock_.frame(); }
+    Random& random() { return random_; }
+    Screen& screen() { return screen_; }
+    const Screen& screen() const { return screen_; }
+
+    // --- services
+    Physics2D& physics() { return *physics_; }
+    Pointer& pointer() { return *pointer_; }
+    Audio& audio() { return *audio_; }
+    Settings& settings() { return *settings_; }
+    SpriteCatalog& sprites() { return *sprites_; }
+    const SpriteCatalog& sprites() const { return *sprites_; }
+    Scheduler& scheduler() { return scheduler_; }
+    TemplateRegistry& templates() { return templates_; }
+    // The first enabled camera on an active object; nullptr when there is none.
+    Camera* mainCamera() const;
+    void addCamera(Camera& camera);     // by Camera itself
+    void removeCamera(Camera& camera);  // by Camera itself
+
+    // --- scenes by index
+    void registerScene(int index, SceneBuild build);
+    // Inside a frame the load happens at the frame's end; outside a frame, at once.
+    void loadScene(int index);
+    int sceneIndex() const { return sceneIndex_; }
+
+    // --- objects
+    // A new empty object, live at once, as the last child of `parent` (or a root).
+    GameObject& createObject(std::string name, Transform* parent = nullptr);
+    // A copy of the template named "<name>(Clone)", under `parent`, placed where the template
+    // places its root (relative to the parent).
+    GameObject& instantiate(const Template& t, Transform* parent = nullptr);
+    // The same, with the root put at a world position and with no rotation.
+    GameObject& instantiate(const Template& t, Vector3 worldPosition, Transform* parent);
+    // Builds a tree the way a template does (no hooks until `build` returns), without renaming.
+    GameObject& build(std::string name, const std::function<void(GameObject&)>& build,
+                      Transform* parent = nullptr);
+
+    // Deferred to the end of the frame; descendants go too. Empty or dead handles: nothing.
+    void destroy(GameObject& object);
+    void destroy(const Ref<GameObject>& object);
+    void destroy(const Ref<Transform>& object);
+    void destroy(Component& component);
+    void keepAcrossLoads(GameObject& object);
+
+    // The first active object of that name (or "Root/Child" path), depth first over the roots
+    // in order; nullptr when there is none.
+    GameObject* find(std::string_view nameOrPath) const;
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    // Like find, but reaching hidden objects too (tests and tools).
+    GameObject* findIncludingHidden(std::string_view nameOrPath) const;
+
+    // Components of a type on objects active in the hierarchy, in tree order.
+    template <class T>
+    std::vector<T*> findObjectsOfType() const {
+        std::vector<T*> out;
+        for (GameObject* root : roots_) {
+            for (T* t : root->getComponentsInChildren<T>(false)) {
+                if (!t->gameObject().isDestroyPending()) {
+                    out.push_back(t);
+                }
+            }
+        }
+        return out;
+    }
+
+    const std::vector<GameObject*>& roots() const { return roots_; }
+    std::size_t objectCount() const { return objects_.size(); }
+
+    // --- the frame
+    void runFrame(double deltaTime);
+    bool isInFrame() const { return inFrame_; }
+
+    // Destroys everything, kept objects included, and resets time (tests).
+    void clear();
+
+private:
+    friend class GameObject;
+    friend class Transform;
+    friend class Component;
+    friend class Behaviour;
+
+    // Lifecycle bookkeeping.
+    void attached(Component& component);
+    void refreshActivity(GameObject& root);
+    void refreshComponent(Component& component);
+    void beginBuild();
+    void endBuild();
+    void becameRoot(GameObject& object);
+    void leftRoots(GameObject& object);
+
+    void runStarts();
+    void runUpdates();
+    void runLateUpdates();
+    void flushDestroys();
+    void destroyNow(GameObject& object);
+    void loadSceneNow(int index);
+
+    Clock clock_;
+    Random random_;
+    Screen screen_;
+    Scheduler scheduler_{clock_};
+    TemplateRegistry templates_;
+    std::unique_ptr<Physics2D> physics_;
+    std::unique_ptr<Pointer> pointer_;
+    std::unique_ptr<Audio> audio_;
+    std::unique_ptr<Settings> settings_;
+    std::unique_ptr<SpriteCatalog> sprites_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<GameObject*> roots_;
+    std::vector<Behaviour*> behaviours_;      // creation order; nulled on destroy, compacted later
+    std::vector<Behaviour*> pendingStarts_;   // created, never started
+    std::vector<Component*> pendingCreated_;  // added while building
+    std::vector<Camera*> cameras_;
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+    std::map<int, SceneBuild> sceneBuilds_;
+    int sceneIndex_ = -1;
+    int pendingSceneLoad_ = -1;
+    int buildDepth_ = 0;
+    bool inFrame_ = false;
+    bool behavioursDirty_ = false;
+};
+
+}  // namespace engine

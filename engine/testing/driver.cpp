@@ -1,0 +1,214 @@
+#include "engine/testing/driver.h"
+
+#include <unistd.h>
+#include <atomic>
+#include <cmath>
+#include <iostream>
+#include <stdexcept>
+
+#include "engine/core/mathf.h"
+#include "engine/input/pointer.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/storage/settings.h"
+
+namespace engine::testing {
+
+namespace {
+std::filesystem::path freshTempDirectory() {
+    static std::atomic<int> counter{0};
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("camptrip-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+}  // namespace
+
+Driver::Driver(DriverOptions options) : options_(std::move(options)) {
+    previousSink_ = log::setSink([this](log::Level level, std::string_view text) {
+        logs_.push_back({level, std::string(text)});
+        if (options_.echoLog) {
+            std::cerr << (level == log::Level::Warning ? "warning: " : "error: ") << text << '\n';
+        }
+    });
+    scene_ = std::make_unique<Scene>();
+    scene_->random().seed(options_.seed);
+    scene_->screen().setSize(options_.screenWidth, options_.screenHeight);
+    if (options_.settingsDirectory) {
+        scene_->settings().open(*options_.settingsDirectory);
+    } else {
+        tempSettings_ = freshTempDirectory();
+        scene_->settings().open(*tempSettings_);
+    }
+}
+
+Driver::~Driver() {
+    scene_.reset();
+    log::setSink(std::move(previousSink_));
+    if (tempSettings_) {
+        std::error_code ec;
+        std::filesystem::remove_all(*tempSettings_, ec);
+    }
+}
+
+void Driver::frames(int n) {
+    for (int i = 0; i < n; ++i) {
+        scene_->runFrame(frameTime());
+    }
+}
+
+void Driver::seconds(double s) {
+    frames(static_cast<int>(std::lround(s * options_.fps)));
+}
+
+GameObject* Driver::find(std::string_view pathOrName) const {
+    if (pathOrName.find('/') != std::string_view::npos) {
+        return scene_->findIncludingHidden(pathOrName);
+    }
+    if (GameObject* o = scene_->find(pathOrName)) {
+        return o;
+    }
+    return scene_->findIncludingHidden(pathOrName);
+}
+
+GameObject& Driver::get(std::string_view pathOrName) const {
+    GameObject* o = find(pathOrName);
+    if (o == nullptr) {
+        throw std::runtime_error("no object " + std::string(pathOrName));
+    }
+    return *o;
+}
+
+namespace {
+Collider2D* pointerCollider(const GameObject& o) {
+    for (Collider2D* c : o.getComponents<Collider2D>()) {
+        if (c->takesPointer() && c->isActiveCollider()) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
+GameObject* Driver::findPressable(std::string_view pathOrName) const {
+    if (pathOrName.find('/') != std::string_view::npos) {
+        GameObject* o = scene_->findIncludingHidden(pathOrName);
+        return o != nullptr && pointerCollider(*o) != nullptr ? o : nullptr;
+    }
+    GameObject* found = nullptr;
+    for (GameObject* root : scene_->roots()) {
+        std::vector<GameObject*> stack{root};
+        while (!stack.empty() && found == nullptr) {
+            GameObject* o = stack.back();
+            stack.pop_back();
+            if (!o->activeInHierarchy() || o->isDestroyPending()) {
+                continue;
+            }
+            if (o->name() == pathOrName && pointerCollider(*o) != nullptr) {
+                found = o;
+                break;
+            }
+            const auto& children = o->transform().children();
+            for (auto it = children.rbegin(); it != children.rend(); ++it) {
+                stack.push_back(&(*it)->gameObject());
+            }
+        }
+        if (found != nullptr) {
+            break;
+        }
+    }
+    return found;
+}
+
+std::optional<Vector2> Driver::aimPoint(std::string_view pathOrName) const {
+    const GameObject* o = findPressable(pathOrName);
+    if (o == nullptr) {
+        return std::nullopt;
+    }
+    return pointerCollider(*o)->center();
+}
+
+Vector2 Driver::toScreen(Vector2 world) const {
+    const Camera* camera = scene_->mainCamera();
+    if (camera == nullptr) {
+        return world;
+    }
+    return camera->worldToScreen(Vector3{world}).xy();
+}
+
+void Driver::press(Vector2 world) {
+    scene_->pointer().press(toScreen(world));
+}
+void Driver::move(Vector2 world) {
+    scene_->pointer().moveTo(toScreen(world));
+}
+void Driver::release() {
+    scene_->pointer().release();
+}
+
+bool Driver::press(std::string_view pathOrName) {
+    const auto at = aimPoint(pathOrName);
+    if (!at) {
+        return false;
+    }
+    press(*at);
+    return true;
+}
+
+bool Driver::tap(std::string_view pathOrName) {
+    if (!press(pathOrName)) {
+        return false;
+    }
+    frames(1);
+    release();
+    return true;
+}
+
+bool Driver::tap(Vector2 world) {
+    press(world);
+    frames(1);
+    release();
+    return true;
+}
+
+bool Driver::drag(std::string_view from, Vector2 to, int steps) {
+    const auto start = aimPoint(from);
+    if (!start) {
+        return false;
+    }
+    press(*start);
+    frames(1);
+    steps = std::max(1, steps);
+    for (int i = 1; i <= steps; ++i) {
+        move(lerp(*start, to, static_cast<float>(i) / static_cast<float>(steps)));
+        frames(1);
+    }
+    release();
+    return true;
+}
+
+bool Driver::drag(std::string_view from, std::string_view to, int steps) {
+    const GameObject* target = find(to);
+    if (target == nullptr) {
+        return false;
+    }
+    Vector2 point = target->transform().position().xy();
+    if (const auto aim = aimPoint(to)) {
+        point = *aim;
+    }
+    return drag(from, point, steps);
+}
+
+std::vector<std::string> Driver::clipsStarted(std::size_t since) const {
+    std::vector<std::string> out;
+    const auto& log = sounds();
+    for (std::size_t i = since; i < log.size(); ++i) {
+        if (log[i].kind == SoundEvent::Kind::Start) {
+            out.push_back(log[i].clip);
+        }
+    }
+    return out;
+}
+
+}  // namespace engine::testing

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/template.h"
+
+namespace camp {
+
+// The "GatheringThings" view's template.
+engine::Template GatheringThingsTemplate();
+
+}  // namespace camp

@@ -1,0 +1,48 @@
+#include "game/Game.h"
+
+#include "engine/core/log.h"
+#include "engine/render/sprite_catalog.h"
+#include "engine/scene/scene.h"
+#include "game/Controllers/GatheringThings/GatheringThingsTemplate.h"
+#include "game/Controllers/Map/MapTemplate.h"
+#include "game/Controllers/RoadToTheCamp/RoadToTheCampTemplate.h"
+#include "game/Controllers/WePutInTheCar/WePutInTheCarTemplate.h"
+#include "game/Core/GameCore.h"
+#include "game/Scenes/MainScene.h"
+#include "game/Scenes/Placeholders.h"
+#include "game/Services/Ads/Ads.h"
+#include "game/Services/Extra/Extra.h"
+#include "game/Services/PluginStandIn.h"
+
+namespace camp {
+
+void RegisterGame(engine::Scene& scene) {
+    for (const std::string& problem : scene.sprites().load(SpriteLooksText())) {
+        engine::log::warning("sprite looks: " + problem);
+    }
+
+    engine::TemplateRegistry& templates = scene.templates();
+    for (ViewsType type : kAllViews) {
+        if (type != ViewsType::MainMenu) {
+            templates.add(PlaceholderTemplate(type));
+        }
+    }
+    templates.add(GatheringThingsTemplate());
+    templates.add(WePutInTheCarTemplate());
+    templates.add(RoadToTheCampTemplate());
+    templates.add(MapTemplate());
+
+    templates.add(engine::Template{
+        "_MarnAds", [](engine::GameObject& root) { root.addComponent<Marn::Ads::MarnAds>(); }});
+    templates.add(engine::Template{
+        "_MarnExtra", [](engine::GameObject& root) { root.addComponent<Marn::Extra::MarnExtra>(); }});
+
+    scene.registerScene(kMainSceneIndex, BuildMainScene);
+}
+
+void ResetGameStatics() {
+    GameCore::ResetForTests();
+    Marn::PluginStandIn::ResetForTests();
+}
+
+}  // namespace camp

@@ -1,0 +1,39 @@
+#pragma once
+// Stands in for the maker's Android plugin, which is not on this machine: it records every
+// request the game makes, answers as set here, and reports back through the services' own
+// behaviours in the frame loop, as the real bridge does.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Marn {
+
+struct PluginStandIn {
+    PluginStandIn() = delete;
+
+    // Every request, in order: "Init", "Starting", "BannerSetBackground(true)", ...
+    static inline std::vector<std::string> calls;
+    // What GetRateValue answers.
+    static inline int rateValue = 0;
+    // What the rate dialog answers; none: the dialog stays open.
+    static inline std::optional<int> rateAnswer;
+    // Frames from Starting to the plugin's start report.
+    static inline int startDelayFrames = 1;
+
+    static void ResetForTests() {
+        calls.clear();
+        rateValue = 0;
+        rateAnswer.reset();
+        startDelayFrames = 1;
+    }
+    static int count(const std::string& call) {
+        int n = 0;
+        for (const auto& c : calls) {
+            n += c == call ? 1 : 0;
+        }
+        return n;
+    }
+};
+
+}  // namespace Marn

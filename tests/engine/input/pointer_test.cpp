@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/input/pointer.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/testing/driver.h"
+
+namespace engine {
+namespace {
+
+class Tappable final : public Behaviour {
+public:
+    std::vector<std::string>* log = nullptr;
+    void onPointerDown() override { log->push_back(gameObject().name() + ":down"); }
+    void onPointerDrag() override { log->push_back(gameObject().name() + ":drag"); }
+    void onPointerUp() override { log->push_back(gameObject().name() + ":up"); }
+};
+
+class PointerTest : public ::testing::Test {
+protected:
+    PointerTest() {
+        GameObject& cam = scene.createObject("Camera");
+        cam.transform().setPosition({0, 0, -10});
+        cam.addComponent<Camera>();
+    }
+    GameObject& button(const std::string& name, Vector3 at, Vector2 size = {1, 1}) {
+        GameObject& o = scene.createObject(name);
+        o.transform().setPosition(at);
+        o.addComponent<BoxCollider2D>(size);
+        o.addComponent<Tappable>().log = &log;
+        return o;
+    }
+
+    std::vector<std::string> log;
+    testing::Driver driver;
+    Scene& scene = driver.scene();
+};
+
+TEST_F(PointerTest, ThePressGoesToTheFrontMostColliderOnly) {
+    button("Back", {0, 0, 0});
+    button("Front", {0, 0, -1});
+    driver.tap(Vector2{0, 0});
+    driver.frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"Front:down", "Front:up"}));
+}
+
+TEST_F(PointerTest, AColliderWithoutHandlersStillSwallowsThePress) {
+    button("Under", {0, 0, 0});
+    GameObject& blocker = scene.createObject("Blocker");
+    blocker.transform().setPosition({0, 0, -5});
+    blocker.addComponent<BoxCollider2D>(Vector2{40, 40});
+    driver.tap(Vector2{0, 0});
+    driver.frames(1);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(PointerTest, DisabledOrPointerBlindCollidersLetThePressThrough) {
+    button("Under", {0, 0, 0});
+    GameObject& trigger = scene.createObject("Trigger");
+    trigger.transform().setPosition({0, 0, -5});
+    trigger.addComponent<BoxCollider2D>(Vector2{4, 4}).setTakesPointer(false);
+    GameObject& off = scene.createObject("Off");
+    off.transform().setPosition({0, 0, -6});
+    off.addComponent<BoxCollider2D>(Vector2{4, 4}).setEnabled(false);
+    driver.tap(Vector2{0, 0});
+    driver.frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"Under:down", "Under:up"}));
+}
+
+TEST_F(PointerTest, DragEveryHeldFrameAndReleaseReachesAMovedOffButNotAHiddenObject) {
+    GameObject& b = button("Btn", {0, 0, 0});
+    driver.press(Vector2{0, 0});
+    driver.frames(1);
+    driver.move(Vector2{5, 3});
+    driver.frames(2);
+    b.getComponent<Collider2D>()->setEnabled(false);
+    driver.release();
+    driver.frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"Btn:down", "Btn:drag", "Btn:drag", "Btn:up"}));
+    EXPECT_FALSE(scene.pointer().isHeld());
+
+    log.clear();
+    b.getComponent<Collider2D>()->setEnabled(true);
+    driver.press(Vector2{0, 0});
+    driver.frames(1);
+    b.setActive(false);
+    driver.release();
+    driver.frames(1);
+    EXPECT_EQ(log, std::vector<std::string>{"Btn:down"});
+}
+
+TEST_F(PointerTest, ScreenAndWorldPointsRoundTripThroughTheCamera) {
+    const Camera& cam = *scene.mainCamera();
+    const Vector3 left = cam.screenToWorld({0, 0, 0});
+    EXPECT_NEAR(left.x, -5 * 1920.0f / 1080.0f, 1e-4);
+    EXPECT_NEAR(left.y, -5, 1e-4);
+    const Vector3 back = cam.worldToScreen({1.5f, -2, 0});
+    EXPECT_EQ(cam.screenToWorld({back.x, back.y, 10}), (Vector3{1.5f, -2, 0}));
+}
+
+TEST_F(PointerTest, RotatedAndScaledShapesAreHitWhereTheyAreDrawn) {
+    GameObject& o = button("Bar", {0, 0, 0}, {4, 0.5f});
+    o.transform().setRotation(Quaternion::euler(0, 0, 90));
+    driver.tap(Vector2{1.5f, 0});  // where the bar was before turning
+    driver.frames(1);
+    EXPECT_TRUE(log.empty());
+    driver.tap(Vector2{0, 1.5f});
+    driver.frames(1);
+    EXPECT_EQ(log.size(), 2u);
+    log.clear();
+    o.transform().setLocalScale({-0.25f, 1, 1});  // mirrored, a quarter of the length
+    driver.tap(Vector2{0, 1.5f});
+    driver.frames(1);
+    EXPECT_TRUE(log.empty());
+    driver.tap(Vector2{0, -0.4f});
+    driver.frames(1);
+    EXPECT_EQ(log.size(), 2u);
+}
+
+}  // namespace
+}  // namespace engine

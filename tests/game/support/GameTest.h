@@ -1,0 +1,37 @@
+#pragma once
+// A fixture with the whole game on the headless driver: the main scene loaded, statics reset.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/testing/driver.h"
+#include "game/Controllers/MainController.h"
+#include "game/Core/GameCore.h"
+#include "game/Game.h"
+#include "game/Scenes/MainScene.h"
+
+namespace camp::testing {
+
+class GameTest : public ::testing::Test {
+protected:
+    explicit GameTest(engine::testing::DriverOptions options = {}) : driver(std::move(options)) {
+        ResetGameStatics();
+        RegisterGame(driver.scene());
+        driver.loadScene(kMainSceneIndex);
+    }
+    ~GameTest() override { ResetGameStatics(); }
+
+    engine::Scene& scene() { return driver.scene(); }
+    MainController& shell() { return *driver.get("Main").getComponent<MainController>(); }
+    engine::GameObject& get(std::string_view path) { return driver.get(path); }
+    engine::GameObject* find(std::string_view path) { return driver.find(path); }
+    // The fade sprite's alpha.
+    float fadeAlpha() { return shell().BackgroundBlack->color().a; }
+
+    engine::testing::Driver driver;
+};
+
+}  // namespace camp::testing
