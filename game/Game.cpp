@@ -5,6 +5,8 @@
 #include "engine/scene/scene.h"
 #include "game/Controllers/GatheringThings/GatheringThingsTemplate.h"
 #include "game/Controllers/Map/MapTemplate.h"
+#include "game/Controllers/RepairMotor/RepairMotorTemplate.h"
+#include "game/Controllers/RepairWheel/RepairWheelTemplate.h"
 #include "game/Controllers/RoadToTheCamp/RoadToTheCampTemplate.h"
 #include "game/Controllers/WePutInTheCar/WePutInTheCarTemplate.h"
 #include "game/Core/GameCore.h"
@@ -30,6 +32,8 @@ void RegisterGame(engine::Scene& scene) {
     templates.add(GatheringThingsTemplate());
     templates.add(WePutInTheCarTemplate());
     templates.add(RoadToTheCampTemplate());
+    templates.add(RepairMotorTemplate());
+    templates.add(RepairWheelTemplate());
     templates.add(MapTemplate());
 
     templates.add(engine::Template{
