@@ -25,21 +25,36 @@ void Collider2D::onDetached() {
 }
 
 const WorldShape& Collider2D::worldShape() const {
-    scratch_.clear();
+    if (shapeEpoch_ == Transform::epoch()) {
+        return shape_;
+    }
+    shapeEpoch_ = Transform::epoch();
+    // The outline is written in local units and mapped to the world in place.
+    std::vector<Vector2>& points = shape_.points;
+    points.clear();
     float radius = 0;
-    localOutline(scratch_, radius);
-    const Transform& t = transform();
-    const Vector3 scale = t.lossyScale();
-    shape_.points.clear();
-    for (Vector2 p : scratch_) {
-        shape_.points.push_back(t.transformPoint(Vector3{p + offset_}).xy());
+    localOutline(points, radius);
+    const Affine3 m = transform().localToWorld();
+    Vector2 lo{0, 0};
+    Vector2 hi{0, 0};
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vector2 local = points[i] + offset_;
+        const Vector2 p{m.cx.x * local.x + m.cy.x * local.y + m.t.x,
+                        m.cx.y * local.x + m.cy.y * local.y + m.t.y};
+        points[i] = p;
+        if (i == 0) {
+            lo = hi = p;
+        } else {
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
     }
-    shape_.radius = radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
-    shape_.min = shape_.max = shape_.points.empty() ? t.position().xy() : shape_.points.front();
-    for (Vector2 p : shape_.points) {
-        shape_.min = {std::min(shape_.min.x, p.x), std::min(shape_.min.y, p.y)};
-        shape_.max = {std::max(shape_.max.x, p.x), std::max(shape_.max.y, p.y)};
+    if (points.empty()) {
+        lo = hi = m.t.xy();
     }
+    shape_.radius = radius * std::max(m.cx.xy().magnitude(), m.cy.xy().magnitude());
+    shape_.min = lo;
+    shape_.max = hi;
     shape_.min -= Vector2{shape_.radius, shape_.radius};
     shape_.max += Vector2{shape_.radius, shape_.radius};
     return shape_;

@@ -28,7 +28,10 @@ struct WorldShape {
 class Collider2D : public Component {
 public:
     Vector2 offset() const { return offset_; }
-    void setOffset(Vector2 o) { offset_ = o; }
+    void setOffset(Vector2 o) {
+        offset_ = o;
+        invalidateShape();
+    }
     bool isTrigger() const { return isTrigger_; }
     void setTrigger(bool t) { isTrigger_ = t; }
     bool takesPointer() const { return takesPointer_; }
@@ -39,7 +42,7 @@ public:
     // Live: enabled, on an object active in the hierarchy, not pending destruction.
     bool isActiveCollider() const;
 
-    // The current world shape (recomputed on each call into an internal buffer).
+    // The current world shape; kept while no transform has moved and the collider is unchanged.
     const WorldShape& worldShape() const;
     bool overlapsPoint(Vector2 world) const;
     bool overlaps(const Collider2D& other) const;
@@ -54,6 +57,8 @@ protected:
     void onDetached() override;
     // Local outline (before offset), in the object's own units.
     virtual void localOutline(std::vector<Vector2>& out, float& radius) const = 0;
+    // Subclasses call this when their size or shape changes.
+    void invalidateShape() { shapeEpoch_ = 0; }
 
 private:
     friend class Physics2D;
@@ -63,7 +68,7 @@ private:
     bool takesContacts_ = false;
     std::uint64_t id_ = 0;
     mutable WorldShape shape_;
-    mutable std::vector<Vector2> scratch_;
+    mutable std::uint64_t shapeEpoch_ = 0;
 };
 
 class BoxCollider2D final : public Collider2D {
@@ -74,7 +79,10 @@ public:
     explicit BoxCollider2D(Vector2 size) : size_(size), fitted_(true) {}
 
     Vector2 size() const { return size_; }
-    void setSize(Vector2 s) { size_ = s; }
+    void setSize(Vector2 s) {
+        size_ = s;
+        invalidateShape();
+    }
 
 protected:
     void onAttached() override;
@@ -89,7 +97,10 @@ class CircleCollider2D final : public Collider2D {
 public:
     explicit CircleCollider2D(float radius = 0.5f) : radius_(radius) {}
     float radius() const { return radius_; }
-    void setRadius(float r) { radius_ = r; }
+    void setRadius(float r) {
+        radius_ = r;
+        invalidateShape();
+    }
 
 protected:
     void localOutline(std::vector<Vector2>& out, float& radius) const override;

@@ -88,6 +88,9 @@ bool outlinesOverlap(std::span<const Vector2> a, float radiusA, std::span<const 
     }
     const float reach = radiusA + radiusB;
     const float reach2 = reach * reach;
+    if (a.size() == 1 && b.size() == 1) {
+        return (a[0] - b[0]).sqrMagnitude() <= reach2;
+    }
     bool hit = false;
     forEachEdge(a, [&](Vector2 a0, Vector2 a1) {
         if (hit) {
@@ -101,11 +104,13 @@ bool outlinesOverlap(std::span<const Vector2> a, float radiusA, std::span<const 
                 hit = true;
                 return;
             }
+            if (reach == 0) {
+                return;  // bare outlines must cross or contain
+            }
             const float d =
                 std::min({pointSegmentDistanceSquared(a0, b0, b1), pointSegmentDistanceSquared(a1, b0, b1),
                           pointSegmentDistanceSquared(b0, a0, a1), pointSegmentDistanceSquared(b1, a0, a1)});
-            // Touching counts only with a radius; bare outlines must cross or contain.
-            if (reach > 0 ? d <= reach2 : d == 0) {
+            if (d <= reach2) {
                 hit = true;
             }
         });

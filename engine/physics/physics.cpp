@@ -16,7 +16,7 @@ enum class ContactEvent { Enter, Stay, Exit };
 // add components.
 void notify(Collider2D& self, Collider2D& other, ContactEvent event) {
     GameObject& object = self.gameObject();
-    if (!object.activeInHierarchy() || object.isDestroyPending()) {
+    if (!object.hasBehaviours() || !object.activeInHierarchy() || object.isDestroyPending()) {
         return;
     }
     const auto components = object.components();
@@ -40,8 +40,8 @@ void notify(Collider2D& self, Collider2D& other, ContactEvent event) {
     }
 }
 
-bool before(const Collider2D* a1, const Collider2D* b1, const Collider2D* a2, const Collider2D* b2) {
-    return a1->id() != a2->id() ? a1->id() < a2->id() : b1->id() < b2->id();
+std::uint64_t pairKey(const Collider2D* a, const Collider2D* b) {
+    return (a->id() << 32) | b->id();
 }
 
 }  // namespace
@@ -115,26 +115,25 @@ void Physics2D::findOverlaps(std::vector<Pair>& out) {
             if (geometry::outlinesOverlap(a.points, a.radius, b.points, b.radius)) {
                 Collider2D* x = candidates_[i];
                 Collider2D* y = candidates_[j];
-                out.push_back(x->id() < y->id() ? Pair{x, y} : Pair{y, x});
+                out.push_back(x->id() < y->id() ? Pair{x, y, pairKey(x, y)} : Pair{y, x, pairKey(y, x)});
             }
         }
     }
-    std::sort(out.begin(), out.end(),
-              [](const Pair& l, const Pair& r) { return before(l.a, l.b, r.a, r.b); });
+    std::sort(out.begin(), out.end(), [](const Pair& l, const Pair& r) { return l.key < r.key; });
 }
 
 void Physics2D::updateContacts() {
     findOverlaps(current_);
-    // Merge the last pass (contacts_) with this one (current_), both sorted by ids.
-    const std::vector<Pair> previous = std::move(contacts_);
+    // Merge the last pass (previous_) with this one (current_), both sorted by ids.
+    previous_.swap(contacts_);
     contacts_.clear();
+    const std::vector<Pair>& previous = previous_;
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < previous.size() || j < current_.size()) {
         const bool takePrevious =
-            j == current_.size() ||
-            (i < previous.size() && before(previous[i].a, previous[i].b, current_[j].a, current_[j].b));
-        const bool both = i < previous.size() && j < current_.size() && previous[i] == current_[j];
+            j == current_.size() || (i < previous.size() && previous[i].key < current_[j].key);
+        const bool both = i < previous.size() && j < current_.size() && previous[i].key == current_[j].key;
         if (both) {
             const Pair p = previous[i];
             ++i;

@@ -51,7 +51,7 @@ private:
     struct Pair {
         Collider2D* a;  // lower id
         Collider2D* b;
-        bool operator==(const Pair&) const = default;
+        std::uint64_t key;  // the two ids, for ordering
     };
 
     void findOverlaps(std::vector<Pair>& out);
@@ -60,6 +60,7 @@ private:
     std::vector<Collider2D*> colliders_;
     std::vector<Pair> contacts_;  // touching after the last pass, sorted by ids
     std::vector<Pair> current_;   // reused buffers
+    std::vector<Pair> previous_;
     std::vector<Collider2D*> candidates_;
     std::uint64_t nextId_ = 1;
 };

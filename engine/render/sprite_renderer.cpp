@@ -13,8 +13,9 @@ namespace {
 Bounds spriteBounds(const Transform& t, const SpriteLook& look) {
     const Vector2 lo{-look.pivot.x * look.size.x, -look.pivot.y * look.size.y};
     const Vector2 hi{lo.x + look.size.x, lo.y + look.size.y};
-    const Vector3 corners[4] = {t.transformPoint({lo.x, lo.y, 0}), t.transformPoint({hi.x, lo.y, 0}),
-                                t.transformPoint({hi.x, hi.y, 0}), t.transformPoint({lo.x, hi.y, 0})};
+    const Affine3 m = t.localToWorld();
+    const Vector3 corners[4] = {m.apply({lo.x, lo.y, 0}), m.apply({hi.x, lo.y, 0}), m.apply({hi.x, hi.y, 0}),
+                                m.apply({lo.x, hi.y, 0})};
     Vector3 mn = corners[0];
     Vector3 mx = corners[0];
     for (const Vector3& c : corners) {

@@ -32,6 +32,9 @@ GameObject& GameObject::addChild(std::string name) {
 void GameObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
+    if (dynamic_cast<Behaviour*>(&c) != nullptr) {
+        ++behaviourCount_;
+    }
     components_.push_back(std::move(component));
     c.onAttached();
     scene_->attached(c);

@@ -106,6 +106,8 @@ public:
     }
 
     std::span<const std::unique_ptr<Component>> components() const { return components_; }
+    // Whether any component is a Behaviour (events skip objects without one).
+    bool hasBehaviours() const { return behaviourCount_ > 0; }
 
     // Makes a new object as the last child of this one, at local origin.
     GameObject& addChild(std::string name);
@@ -140,6 +142,7 @@ private:
     bool destroyPending_ = false;
     bool keptAcrossLoads_ = false;
     bool dying_ = false;  // being deleted in this flush
+    int behaviourCount_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

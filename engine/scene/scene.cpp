@@ -303,6 +303,9 @@ void Scene::flushDestroys() {
             }
             c->onDetached();
             c->dying_ = true;
+            if (dynamic_cast<Behaviour*>(c) != nullptr) {
+                --owner.behaviourCount_;
+            }
             std::erase(behaviours_, c);
             std::erase(pendingStarts_, c);
             std::erase_if(owner.components_, [c](const auto& p) { return p.get() == c; });

@@ -26,6 +26,11 @@ Vector3 Transform::transformPoint(Vector3 local) const {
     return parent_ != nullptr ? parent_->transformPoint(p) : p;
 }
 
+Affine3 Transform::localToWorld() const {
+    const Affine3 local = Affine3::trs(localPosition_, localRotation_, localScale_);
+    return parent_ != nullptr ? parent_->localToWorld() * local : local;
+}
+
 Vector3 Transform::inverseTransformPoint(Vector3 world) const {
     Vector3 p = parent_ != nullptr ? parent_->inverseTransformPoint(world) : world;
     p = localRotation_.inverse() * (p - localPosition_);
@@ -38,6 +43,7 @@ Vector3 Transform::position() const {
 
 void Transform::setPosition(Vector3 world) {
     localPosition_ = parent_ != nullptr ? parent_->inverseTransformPoint(world) : world;
+    ++epoch_;
 }
 
 Quaternion Transform::rotation() const {
@@ -46,6 +52,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::setRotation(Quaternion world) {
     localRotation_ = parent_ != nullptr ? (parent_->rotation().inverse() * world).normalized() : world;
+    ++epoch_;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -60,6 +67,7 @@ void Transform::rotate(Vector3 eulerDegrees, Space space) {
     const Quaternion turn = Quaternion::euler(eulerDegrees);
     if (space == Space::Self) {
         localRotation_ = (localRotation_ * turn).normalized();
+        ++epoch_;
     } else {
         setRotation((turn * rotation()).normalized());
     }
@@ -123,6 +131,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
         setRotation(worldRotation);
         localScale_ = newParent != nullptr ? safeDivide(worldScale, newParent->lossyScale()) : worldScale;
     }
+    ++epoch_;
     owner_->scene().refreshActivity(*owner_);
 }
 

@@ -6,10 +6,12 @@
 // for the local one; under a parent with a zero scale component that local component becomes
 // 0 (never a division by zero). Re-parenting keeps the world position, rotation and scale.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/affine.h"
 #include "engine/core/quaternion.h"
 #include "engine/core/vector.h"
 
@@ -30,11 +32,20 @@ public:
 
     // Local values, relative to the parent.
     Vector3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vector3 p) { localPosition_ = p; }
+    void setLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        ++epoch_;
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void setLocalRotation(Quaternion q) { localRotation_ = q; }
+    void setLocalRotation(Quaternion q) {
+        localRotation_ = q;
+        ++epoch_;
+    }
     Vector3 localScale() const { return localScale_; }
-    void setLocalScale(Vector3 s) { localScale_ = s; }
+    void setLocalScale(Vector3 s) {
+        localScale_ = s;
+        ++epoch_;
+    }
 
     // World values.
     Vector3 position() const;
@@ -44,6 +55,8 @@ public:
     Vector3 lossyScale() const;  // product of the local scales up the chain
 
     Vector3 transformPoint(Vector3 local) const;
+    // The map from this object's local space to world space, composed once.
+    Affine3 localToWorld() const;
     Vector3 inverseTransformPoint(Vector3 world) const;
 
     // Axes of this object in world space.
@@ -68,9 +81,15 @@ public:
     int siblingIndex() const;
     bool isChildOf(const Transform& ancestor) const;
 
+    // Grows whenever any transform anywhere changes: a key for caches of world-space values
+    // (a collider's world shape), which stay valid while it stands still.
+    static std::uint64_t epoch() { return epoch_; }
+
 private:
     friend class Scene;
     void detachFromParent();
+
+    static inline std::uint64_t epoch_ = 1;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;

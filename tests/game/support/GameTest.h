@@ -12,14 +12,28 @@
 #include "game/Core/GameCore.h"
 #include "game/Game.h"
 #include "game/Scenes/MainScene.h"
+#include "game/Scenes/Placeholders.h"
 
 namespace camp::testing {
 
+struct GameOptions {
+    engine::testing::DriverOptions driver;
+    // Every view but the menu as a placeholder, for tests of the shell itself.
+    bool placeholderViews = false;
+};
+
 class GameTest : public ::testing::Test {
 protected:
-    explicit GameTest(engine::testing::DriverOptions options = {}) : driver(std::move(options)) {
+    explicit GameTest(GameOptions options = {}) : driver(std::move(options.driver)) {
         ResetGameStatics();
         RegisterGame(driver.scene());
+        if (options.placeholderViews) {
+            for (ViewsType type : kAllViews) {
+                if (type != ViewsType::MainMenu) {
+                    driver.scene().templates().add(PlaceholderTemplate(type));
+                }
+            }
+        }
         driver.loadScene(kMainSceneIndex);
     }
     ~GameTest() override { ResetGameStatics(); }
