@@ -11,7 +11,7 @@ namespace camp::testing {
 
 class ShellTest : public GameTest {
 protected:
-    ShellTest() : GameTest(GameOptions{.placeholderViews = true}) {}
+    ShellTest() : GameTest(GameOptions{.driver = {}, .placeholderViews = true}) {}
 
     engine::GameObject& menu() { return get("Main/MainMenu"); }
     PlaceholderViewController& placeholder(std::string_view name) {
