@@ -1,5 +1,7 @@
 #include <cmath>
 #include <map>
+#include <ostream>
+#include <string>
 
 #include "MainMenuTest.h"
 #include "game/Services/Extra/Extra.h"
@@ -56,10 +58,12 @@ TEST_F(SlideInTest, TheBordersGoToTheScreensEdgesBeforeTheFirstFrame) {
 }
 
 struct Timing {
+    const char* name;
     bool hasExtras;
     int rateValue;
     int rateStartFrame;  // after Play's; -1: never
     int exitStartFrame;
+    friend void PrintTo(const Timing& t, std::ostream* os) { *os << t.name; }
 };
 
 class SlideInTimingTest : public testing::MainMenuTest, public ::testing::WithParamInterface<Timing> {};
@@ -103,9 +107,10 @@ TEST_P(SlideInTimingTest, ButtonsSetOffOneAfterAnotherAndNeverOvershoot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RateValues, SlideInTimingTest,
-                         ::testing::Values(Timing{false, 5, 18, 36},  // no extras yet: counts as 0
-                                           Timing{true, 0, 18, 36},   //
-                                           Timing{true, 1, -1, 18}));
+                         ::testing::Values(Timing{"NoExtrasServiceYet", false, 5, 18, 36},
+                                           Timing{"NotRated", true, 0, 18, 36},
+                                           Timing{"Rated", true, 1, -1, 18}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SlideInTest, PlayMovesAtButtonsSpeedAndExitAtOneUnitPerSecond) {
     const float step = menu().ButtonsSpeed / 60.0f;
