@@ -18,6 +18,8 @@ inline constexpr std::string_view kExit = "Main/MainMenu/LeftBorder/BtnExit";
 
 class MainMenuTest : public GameTest {
 protected:
+    using GameTest::GameTest;
+
     MainMenuController& menu() { return *get("Main/MainMenu").getComponent<MainMenuController>(); }
     engine::Vector3 positionOf(std::string_view path) { return get(path).transform().position(); }
     // The world x of the screen's left edge.

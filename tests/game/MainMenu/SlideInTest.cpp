@@ -57,6 +57,31 @@ TEST_F(SlideInTest, TheBordersGoToTheScreensEdgesBeforeTheFirstFrame) {
     EXPECT_EQ(menu().btnExitStartPosition + (engine::Vector3{0.373f, 0, 0}), menu().btnExitFinishPosition);
 }
 
+class WideScreenTest : public testing::MainMenuTest {
+protected:
+    WideScreenTest() : MainMenuTest(wide()) {}
+    static engine::testing::DriverOptions wide() {
+        engine::testing::DriverOptions options;
+        options.screenWidth = 2400;
+        return options;
+    }
+};
+
+TEST_F(WideScreenTest, TheMenuFollowsTheScreensEdges) {
+    const engine::Vector3 exitTemplatePlace = positionOf(kExit);
+    const float exitOffset = get(kExit).transform().localPosition().x;
+    settle();
+    const float xL = leftEdge();
+    EXPECT_NEAR(xL, -5.0f * 2400.0f / 1080.0f, 1e-4);
+    EXPECT_NEAR(get("Main/MainMenu/LeftBorder").transform().position().x, xL, 1e-4);
+    EXPECT_NEAR(get("Main/MainMenu/RightBorder").transform().position().x, -xL, 1e-4);
+    EXPECT_NEAR(positionOf(kExit).x, xL + exitOffset + 0.373f, 1e-4);
+    // The background stretches across; exit goes back to where the template put it.
+    EXPECT_NEAR(get("Main/MainMenu/Background").transform().localScale().x, (2400.0f / 1080.0f) / 1.77778f,
+                1e-5);
+    EXPECT_EQ(menu().btnExitStartPosition, exitTemplatePlace);
+}
+
 struct Timing {
     const char* name;
     bool hasExtras;
