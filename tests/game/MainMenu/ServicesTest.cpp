@@ -1,0 +1,110 @@
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "MainMenuTest.h"
+#include "game/Services/Ads/Ads.h"
+#include "game/Services/Extra/Extra.h"
+#include "game/Services/PluginStandIn.h"
+
+namespace camp {
+namespace {
+
+using ServicesTest = testing::MainMenuTest;
+using Marn::PluginStandIn;
+using Calls = std::vector<std::string>;
+
+TEST_F(ServicesTest, WhenTheMenuMakesTheAdsServiceTheBannerWaitsForItsStart) {
+    PluginStandIn::startDelayFrames = 10;
+    driver.frames(5);
+    EXPECT_EQ(PluginStandIn::calls, (Calls{"Init", "Starting"}));
+
+    driver.frames(10);
+    EXPECT_EQ(PluginStandIn::calls, (Calls{"Init", "Starting", "BannerShow", "BannerSetBackground(true)"}));
+}
+
+TEST_F(ServicesTest, WhenTheAdsServiceExistsAlreadyTheBannerComesInTheFirstFrame) {
+    ASSERT_TRUE(Marn::Ads::MarnAds::Init());  // as the splash does
+    PluginStandIn::calls.clear();
+    driver.frames(1);
+    EXPECT_EQ(PluginStandIn::calls, (Calls{"BannerShow", "BannerSetBackground(true)"}));
+    driver.seconds(1);
+    EXPECT_EQ(PluginStandIn::count("Starting"), 0);
+}
+
+struct ButtonCase {
+    const char* button;
+    const char* clip;
+    const char* call;
+    friend void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.button; }
+};
+
+class ExtrasButtonTest : public testing::MainMenuTest, public ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(ExtrasButtonTest, WithoutTheExtrasServiceTheButtonOnlyPlaysItsSound) {
+    const ButtonCase c = GetParam();
+    settle();
+    ASSERT_TRUE(driver.tap(c.button));
+    driver.seconds(0.5);
+    EXPECT_EQ(starts(c.clip), 1);
+    EXPECT_EQ(PluginStandIn::count(c.call), 0);
+}
+
+TEST_P(ExtrasButtonTest, WithTheExtrasServiceTheButtonPlaysItsSoundAndCallsIt) {
+    const ButtonCase c = GetParam();
+    Marn::Extra::MarnExtra::Init();
+    settle();
+    ASSERT_TRUE(driver.tap(c.button));
+    driver.seconds(0.5);
+    EXPECT_EQ(starts(c.clip), 1);
+    EXPECT_EQ(PluginStandIn::count(c.call), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ExtrasButtonTest,
+                         ::testing::Values(ButtonCase{"BtnExit", "ButtonExit", "AppTryQuit"},
+                                           ButtonCase{"BtnRate", "ButtonEstimate", "ShowRate"},
+                                           ButtonCase{"BtnMarn", "ButtonGoToSite", "ShowSite"}),
+                         [](const auto& test) { return std::string(test.param.button); });
+
+struct RateCase {
+    int answer;
+    bool isHidden;
+    friend void PrintTo(const RateCase& c, std::ostream* os) { *os << "answer " << c.answer; }
+};
+
+class RateAnswerTest : public testing::MainMenuTest, public ::testing::WithParamInterface<RateCase> {};
+
+TEST_P(RateAnswerTest, ARateAboveZeroHidesTheRateButton) {
+    const RateCase c = GetParam();
+    Marn::Extra::MarnExtra::Init();
+    settle();
+    ASSERT_TRUE(driver.tap("BtnRate"));
+    driver.seconds(0.5);
+    ASSERT_EQ(PluginStandIn::count("ShowRate"), 1);
+    EXPECT_TRUE(get(testing::kRate).activeSelf());
+
+    PluginStandIn::rateAnswer = c.answer;
+    driver.frames(1);
+    EXPECT_EQ(get(testing::kRate).activeSelf(), !c.isHidden);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, RateAnswerTest,
+                         ::testing::Values(RateCase{0, false}, RateCase{1, true}, RateCase{5, true}),
+                         [](const auto& test) { return "Answer" + std::to_string(test.param.answer); });
+
+TEST_F(ServicesTest, ARatedGameKeepsTheRateButtonHiddenForTheRestOfTheRun) {
+    Marn::Extra::MarnExtra::Init();
+    settle();
+    driver.tap("BtnRate");
+    PluginStandIn::rateAnswer = 4;
+    driver.seconds(0.5);
+    ASSERT_FALSE(get(testing::kRate).activeSelf());
+
+    backToTheMenu(playIntoTheBackpack());
+    settle();
+    EXPECT_FALSE(get(testing::kRate).activeSelf());
+    EXPECT_FALSE(driver.tap("BtnRate"));
+}
+
+}  // namespace
+}  // namespace camp
