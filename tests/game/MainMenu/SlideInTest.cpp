@@ -60,9 +60,9 @@ TEST_F(SlideInTest, TheBordersGoToTheScreensEdgesBeforeTheFirstFrame) {
 class WideScreenTest : public testing::MainMenuTest {
 protected:
     WideScreenTest() : MainMenuTest(wide()) {}
-    static engine::testing::DriverOptions wide() {
-        engine::testing::DriverOptions options;
-        options.screenWidth = 2400;
+    static testing::GameOptions wide() {
+        testing::GameOptions options;
+        options.driver.screenWidth = 2400;
         return options;
     }
 };

@@ -49,22 +49,20 @@ TEST_F(GuardTest, ARequestWhileFadingBackDarkensAgainFromTheCurrentColour) {
 }
 
 TEST_F(GuardTest, EveryAcceptedRequestFadesSoundsButThoseOnMainAndTheMenu) {
-    open(ViewsType::GatheringThings);
-    engine::GameObject& view = get("GatheringThings(Clone)");
-    auto& music = scene().createObject("Music", &view.transform()).addComponent<engine::AudioSource>();
-    auto& silent = scene().createObject("Silent", &view.transform()).addComponent<engine::AudioSource>();
+    // From the menu, as Play does: the menu's own source (the Play sound) must not fade.
+    driver.frames(1);
+    auto& music = scene().createObject("Music").addComponent<engine::AudioSource>();
+    auto& silent = scene().createObject("Silent").addComponent<engine::AudioSource>();
     silent.setVolume(0);
-    auto& hidden = scene().createObject("Hidden", &view.transform()).addComponent<engine::AudioSource>();
+    auto& hidden = scene().createObject("Hidden").addComponent<engine::AudioSource>();
     hidden.gameObject().setActive(false);
-    menu().setActive(true);  // shown, with a source of its own
     auto* menuSource = menu().getComponent<engine::AudioSource>();
     if (menuSource == nullptr) {
         menuSource = &menu().addComponent<engine::AudioSource>();
     }
-    menuSource->setVolume(1);
     auto* mainSource = get("Main").getComponent<engine::AudioSource>();
 
-    placeholder("GatheringThings(Clone)").GoTo(ViewsType::WePutInTheCar);
+    shell().NextViewInstantiate(menu(), ViewsType::GatheringThings);
     EXPECT_FLOAT_EQ(music.volume(), 0.98f);  // the first step runs at once
     driver.frames(10);
     EXPECT_NEAR(music.volume(), 0.78f, 1e-5);
