@@ -417,7 +417,9 @@ engine::Routine GatheringThingsController::MoveBagBack() {
 
 void GatheringThingsController::ShowCloud() {
     engine::setActive(item, true);
+    // This fade stops a change of icon that may not have shown its new sprite yet.
     StartFade(cloudSprite, 1);
+    ShowOnIcon(TargetSprite);
     StartHint(TargetSprite);
     if (itemSprite) {
         SetIconScale(itemSprite->sprite());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/mathf.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/Controllers/GatheringThings/BagController.h"
 #include "game/Controllers/GatheringThings/GatheringThingsController.h"
@@ -18,10 +19,11 @@ class GatheringThingsTest : public GameTest {
 protected:
     using GameTest::GameTest;
 
-    // Asks the shell for the view and runs until it stands under "Main".
+    // Asks the shell for the view and runs until the view has had its first frame.
     void OpenView() {
         shell().NextViewInstantiate(get("Main/MainMenu"), ViewsType::GatheringThings);
         ASSERT_GE(driver.runUntil([this] { return find("GatheringThings(Clone)") != nullptr; }, 10), 0);
+        driver.frames(1);
     }
 
     GatheringThingsController& view() {
@@ -54,8 +56,21 @@ protected:
         ASSERT_GE(driver.runUntil([&] { return get("Bag").transform().position().x == out; }, 5), 0);
     }
 
-    // Drags the item onto the bag's middle; the item then sits at (-0.15, +0.2) from it.
-    void DragToBag(const std::string& name) { ASSERT_TRUE(driver.drag(name, "Bag", 12)); }
+    // Drags the item onto the bag's middle, following the bag if it slides; the item then sits
+    // at about (-0.15, +0.2) from it.
+    void DragToBag(const std::string& name) {
+        const auto from = driver.aimPoint(name);
+        ASSERT_TRUE(from.has_value()) << name;
+        driver.press(*from);
+        driver.frames(1);
+        constexpr int kSteps = 12;
+        for (int i = 1; i <= kSteps; ++i) {
+            const engine::Vector2 bagAt = get("Bag").transform().position().xy();
+            driver.move(engine::lerp(*from, bagAt, static_cast<float>(i) / kSteps));
+            driver.frames(1);
+        }
+        driver.release();
+    }
 
     // Drags the wanted item into the bag and runs until it has gone in.
     void PackWanted() {
