@@ -68,8 +68,8 @@ void GatheringThingsController::onCreated() {
         return list;
     };
     ItemsForFindFather = slice(0);
-    ItemsForFindMother = slice(3);
-    ItemsForFindSon = slice(6);
+    ItemsForFindMother = slice(kItemsPerMember);
+    ItemsForFindSon = slice(2 * kItemsPerMember);
 
     currentCharacter = CharacterType::Father;
     currentItemIndex = 0;
