@@ -107,8 +107,10 @@ TEST_F(MapArrivalTest, TheBusLeavesForTheLeftAndVanishesThenTheFamilyComesToLife
 
 TEST_F(MapArrivalTest, AMapMadeByASwitchTakesTapsDuringTheArrival) {
     EnterMapBySwitch();
-    driver.frames(2);
-    EXPECT_TRUE(map().isCanTappedOnGarden);
+    EXPECT_TRUE(map().isCanTappedOnGarden) << "from the swap on";
+    WaitForTaps();
+    tapGround({1, -3});
+    EXPECT_TRUE(side().activeSelf());
     EXPECT_FALSE(map().hasArrivalFinished());
 }
 

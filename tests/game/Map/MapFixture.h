@@ -29,6 +29,10 @@ protected:
         shell().ClickBtnContinue();
         ASSERT_GE(driver.runUntil([&] { return find(kMap) != nullptr; }), 0);
     }
+    // Until the fade sprite stops catching taps.
+    void WaitForTaps() {
+        ASSERT_GE(driver.runUntil([&] { return !shell().BackgroundBlackBoxCollider->isEnabled(); }), 0);
+    }
     void FinishArrival() {
         ASSERT_GE(driver.runUntil([&] { return map().hasArrivalFinished(); }, 40), 0);
     }
@@ -36,7 +40,7 @@ protected:
     void EnterArrivedMap() {
         EnterMapBySwitch();
         FinishArrival();
-        ASSERT_GE(driver.runUntil([&] { return fadeAlpha() == 0.0f; }), 0);
+        ASSERT_GE(driver.runUntil([&] { return fadeAlpha() < 1e-4f; }), 0);
     }
 
     MapController& map() { return *get(kMap).getComponent<MapController>(); }
