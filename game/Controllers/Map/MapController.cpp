@@ -169,11 +169,8 @@ engine::Routine MapController::ArrivalOfTheBus() {
         busSound->play();
     }
     while (Bus && Bus->position() != kBusStop) {
-        Bus->setPosition(engine::moveTowards(Bus->position(), kBusStop, 1.0f * scene().deltaTime()));
-        if (Bus->position() == kBusStop) {
-            break;
-        }
         co_await engine::nextFrame();
+        Bus->setPosition(engine::moveTowards(Bus->position(), kBusStop, 1.0f * scene().deltaTime()));
     }
 
     for (std::size_t i = 0; i < CharactesModelsLeftCoast.size(); ++i) {
@@ -189,11 +186,8 @@ engine::Routine MapController::ArrivalOfTheBus() {
     // The leave target's x comes from the bus's z (-1 once it has stopped): (-4, 0, 0).
     const engine::Vector3 away{Bus ? Bus->position().z - 3 : -4.0f, 0, 0};
     while (Bus && Bus->position() != away) {
-        Bus->setPosition(engine::moveTowards(Bus->position(), away, 1.5f * scene().deltaTime()));
-        if (Bus->position() == away) {
-            break;
-        }
         co_await engine::nextFrame();
+        Bus->setPosition(engine::moveTowards(Bus->position(), away, 1.5f * scene().deltaTime()));
     }
     engine::setActive(Bus, false);
     if (busSound) {

@@ -168,7 +168,12 @@ private:
     void ShowFrontPose();
     // Walks the walker's root to (x, y, its own z) at `speed`; with waitsForDetour it stands
     // still while the picnic detour runs.
+    // The first step comes in the next frame, so two motions in a row never step twice in one.
     engine::Routine WalkWalkerTo(engine::Vector2 target, float speed, bool waitsForDetour);
+    // One step of the walker's root toward (x, y, its own z).
+    void StepWalker(engine::Vector2 target, float speed);
+    engine::Vector2 MooringAtPirs1() const;
+    engine::Vector2 MooringAtPirs2() const;
     void SetBoatFlip(bool flipped);
 
     // Family.

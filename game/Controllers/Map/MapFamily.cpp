@@ -75,13 +75,12 @@ engine::Routine MapController::Wander(CharacterModel model, engine::Vector2 xRan
         engine::setActive(model.CharacterSide, true);
 
         while (isMovingCharacter && model.Object && model.Object->position().xy() != target) {
-            const engine::Vector3 p = model.Object->position();
-            model.Object->setPosition(
-                engine::moveTowards(p, {target.x, target.y, p.z}, random.range(0.002f, 0.015f)));
-            if (model.Object->position().xy() == target) {
-                break;
-            }
             co_await engine::nextFrame();
+            if (isMovingCharacter && model.Object) {
+                const engine::Vector3 p = model.Object->position();
+                model.Object->setPosition(
+                    engine::moveTowards(p, {target.x, target.y, p.z}, random.range(0.002f, 0.015f)));
+            }
         }
 
         engine::setActive(model.Character, true);

@@ -101,21 +101,19 @@ void MapController::ShowFrontPose() {
 }
 
 engine::Routine MapController::WalkWalkerTo(engine::Vector2 target, float speed, bool waitsForDetour) {
-    while (MainCharacter) {
-        engine::Vector3 p = MainCharacter->position();
-        const engine::Vector3 goal{target.x, target.y, p.z};  // walking keeps the root's own z
-        if (p == goal) {
-            co_return;
-        }
-        if (!(waitsForDetour && isCharacterAvoid)) {
-            p = engine::moveTowards(p, goal, speed * scene().deltaTime());
-            MainCharacter->setPosition(p);
-            if (p == goal) {
-                co_return;
-            }
-        }
+    while (MainCharacter && MainCharacter->position().xy() != target) {
         co_await engine::nextFrame();
+        if (MainCharacter && !(waitsForDetour && isCharacterAvoid)) {
+            StepWalker(target, speed);
+        }
     }
+}
+
+void MapController::StepWalker(engine::Vector2 target, float speed) {
+    const engine::Vector3 p = MainCharacter->position();
+    // Walking keeps the root's own z, which the depth sort may change meanwhile.
+    MainCharacter->setPosition(
+        engine::moveTowards(p, {target.x, target.y, p.z}, speed * scene().deltaTime()));
 }
 
 // --- walking to a tapped point
@@ -134,18 +132,13 @@ engine::Routine MapController::MoveCharacter(engine::Vector3 point) {
     ShowSidePose();
     const engine::Vector2 target{point.x, point.y - 0.2f};
     while (MainCharacter && MainCharacter->position().xy() != target) {
+        co_await engine::nextFrame();
         if (!isMovingCharacter) {
             co_return;  // ends where it is, in the walking pose
         }
-        if (!isCharacterAvoid) {
-            engine::Vector3 p = MainCharacter->position();
-            MainCharacter->setPosition(
-                engine::moveTowards(p, {target.x, target.y, p.z}, 1.0f * scene().deltaTime()));
-            if (MainCharacter->position().xy() == target) {
-                break;
-            }
+        if (MainCharacter && !isCharacterAvoid) {
+            StepWalker(target, 1);
         }
-        co_await engine::nextFrame();
     }
     if (isMovingCharacter && Character && CharacterSide) {
         Character->setPosition(CharacterSide->position());
@@ -201,6 +194,15 @@ void MapController::SetBoatFlip(bool flipped) {
     }
 }
 
+// Where the boat moors, measured each frame from the pier's sprite.
+engine::Vector2 MapController::MooringAtPirs1() const {
+    return {Pirs1->position().x, Pirs1->position().y - SpriteWidth(Pirs1) * 0.5f};
+}
+
+engine::Vector2 MapController::MooringAtPirs2() const {
+    return {Pirs2->position().x, Pirs2->position().y - SpriteWidth(Pirs2) / 2.4f};
+}
+
 // From pier 1 (right coast) over to pier 2 (left coast).
 engine::Routine MapController::CharacterMoveToPirs1() {
     if (!MainCharacter || !Character || !CharacterSide || !Boat || !Pirs2 || !Pris1 || !Pris2) {
@@ -228,14 +230,13 @@ engine::Routine MapController::CharacterMoveToPirs1() {
         effects_->play();
     }
     // 5. sail to the mooring point of pier 2
-    while (Boat && Pirs2) {
-        const engine::Vector3 mooring{Pirs2->position().x, Pirs2->position().y - SpriteWidth(Pirs2) / 2.4f,
-                                      Boat->position().z};
-        Boat->setPosition(engine::moveTowards(Boat->position(), mooring, 0.5f * scene().deltaTime()));
-        if (Boat->position() == mooring) {
-            break;
-        }
+    while (Boat && Pirs2 && Boat->position().xy() != MooringAtPirs2()) {
         co_await engine::nextFrame();
+        if (Boat && Pirs2) {
+            const engine::Vector2 mooring = MooringAtPirs2();
+            Boat->setPosition(engine::moveTowards(
+                Boat->position(), {mooring.x, mooring.y, Boat->position().z}, 0.5f * scene().deltaTime()));
+        }
     }
     // 6. land
     if (effects_) {
@@ -285,14 +286,13 @@ engine::Routine MapController::CharacterMoveToPirs2() {
         effects_->play();
     }
     // 5. sail to the mooring point of pier 1
-    while (Boat && Pirs1) {
-        const engine::Vector3 mooring{Pirs1->position().x, Pirs1->position().y - SpriteWidth(Pirs1) * 0.5f,
-                                      Boat->position().z};
-        Boat->setPosition(engine::moveTowards(Boat->position(), mooring, 0.5f * scene().deltaTime()));
-        if (Boat->position() == mooring) {
-            break;
-        }
+    while (Boat && Pirs1 && Boat->position().xy() != MooringAtPirs1()) {
         co_await engine::nextFrame();
+        if (Boat && Pirs1) {
+            const engine::Vector2 mooring = MooringAtPirs1();
+            Boat->setPosition(engine::moveTowards(
+                Boat->position(), {mooring.x, mooring.y, Boat->position().z}, 0.5f * scene().deltaTime()));
+        }
     }
     // 6. land
     if (effects_) {

@@ -11,6 +11,7 @@
 namespace camp {
 namespace {
 
+using engine::Vector2;
 using engine::Vector3;
 using MapArrivalTest = testing::MapTest;
 
@@ -97,12 +98,13 @@ TEST_F(MapArrivalTest, TheBusLeavesForTheLeftAndVanishesThenTheFamilyComesToLife
         EXPECT_TRUE(model.Object->gameObject().getComponent<engine::BoxCollider2D>()->isEnabled());
     }
     // The wanderers set off: the left coast's after 3 s, the walker never.
-    const Vector3 walkerAt = walker().position();
-    const Vector3 fatherAt = get("Father").transform().position();
-    driver.seconds(3.5);
-    EXPECT_EQ(walker().position(), walkerAt);
-    EXPECT_NE(get("Father").transform().position().xy(), fatherAt.xy());
-    EXPECT_EQ(get("Father").transform().position().z, -3.0f);
+    const Vector2 walkerAt = walker().position().xy();
+    const Vector2 fatherAt = get("Father").transform().position().xy();
+    driver.seconds(2.9);
+    EXPECT_EQ(get("Father").transform().position().xy(), fatherAt) << "the left coast waits 3 s first";
+    driver.seconds(0.6);
+    EXPECT_EQ(walker().position().xy(), walkerAt);
+    EXPECT_NE(get("Father").transform().position().xy(), fatherAt);
 }
 
 TEST_F(MapArrivalTest, AMapMadeByASwitchTakesTapsDuringTheArrival) {
