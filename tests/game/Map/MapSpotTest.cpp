@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SpotCase{"Butterfly", {-1, -0.1f}, "Butterflies"}, SpotCase{"BBQ", {0, -0.5f}, "BBQ"},
                       SpotCase{"Picnic", {0.65f, 0.2f}, "Picnic"}, SpotCase{"Fishing", {0, -0.5f}, "Fishing"},
                       SpotCase{"HideAndSeek", {0, -1}, "HideAndSeek"}),
-    [](const auto& info) { return std::string(info.param.spot); });
+    [](const auto& row) { return std::string(row.param.spot); });
 
 using MapSpotWalkTest = testing::MapTest;
 
