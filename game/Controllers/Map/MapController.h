@@ -6,12 +6,11 @@
 // wandering, the sounds, the skies, the kite and the camera follow. Hiding stops every routine
 // of the map; a crossing or a walk cut off that way is not resumed.
 //
-// The controller is one class in three files: the hub (this header's first group and
-// MapController.cpp), the lake scene around the walker (walking, camera, skies, boat, kite;
-// MapLakeScene.cpp) and the family (wandering, depth order, step sounds, the picnic detour;
-// MapFamily.cpp). All positions it names are world coordinates of the map as its template lays
-// it out. Many routines move the walker; they keep apart through IsBoatMoving, isCharacterAvoid
-// and isMovingCharacter, each read once per frame.
+// The controller is one class in three files: the hub (MapController.cpp), the lake scene around the walker
+// (walking, camera, skies, boat, kite; MapLakeScene.cpp) and the family (wandering, depth order, step sounds,
+// the picnic detour; MapFamily.cpp). All positions it names are world coordinates of the map as its template
+// lays it out. Many routines move the walker; they keep apart through IsBoatMoving, isCharacterAvoid and
+// isMovingCharacter, each read once per frame.
 
 #include <span>
 #include <string>
@@ -167,8 +166,8 @@ private:
     void ShowSidePose();
     void ShowFrontPose();
     // Walks the walker's root to (x, y, its own z) at `speed`; with waitsForDetour it stands
-    // still while the picnic detour runs.
-    // The first step comes in the next frame, so two motions in a row never step twice in one.
+    // still while the picnic detour runs. The first step comes in the next frame, so two
+    // motions in a row never step twice in one frame.
     engine::Routine WalkWalkerTo(engine::Vector2 target, float speed, bool waitsForDetour);
     // One step of the walker's root toward (x, y, its own z).
     void StepWalker(engine::Vector2 target, float speed);
