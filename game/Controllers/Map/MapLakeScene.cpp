@@ -1,0 +1,393 @@
+// The lake scene of the camp map: the scene's edges and the camera follow, the left border,
+// walking to a tapped point, the drifting skies, the two boat crossings and the kite.
+
+#include "engine/core/mathf.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "game/Controllers/Map/MapController.h"
+#include "game/Core/GameCore.h"
+
+namespace camp {
+
+namespace {
+
+constexpr float kFacingLeft = -0.8f;
+constexpr float kFacingRight = 0.8f;
+
+float SpriteWidth(const engine::Ref<engine::Transform>& t) {
+    if (!t) {
+        return 0;
+    }
+    const auto* sprite = t->gameObject().getComponent<engine::SpriteRenderer>();
+    return sprite != nullptr ? sprite->bounds().size.x : 0;
+}
+
+engine::Vector2 At(const engine::Ref<engine::Transform>& t, engine::Vector2 offset = {}) {
+    return t ? t->position().xy() + offset : offset;
+}
+
+}  // namespace
+
+// --- edges, camera, border
+
+float MapController::ViewHalfWidth() const {
+    const engine::Camera* camera = scene().mainCamera();
+    return camera != nullptr ? camera->orthographicSize() * scene().screen().aspect() : 0;
+}
+
+void MapController::ComputeEdgesAndPlaceCamera() {
+    if (BackgroundLeft) {
+        MapPositionLeftX = BackgroundLeft->position().x - SpriteWidth(BackgroundLeft) / 2;
+    }
+    if (BackgroundRight) {
+        MapPositionRightX = BackgroundRight->position().x + SpriteWidth(BackgroundRight) / 2;
+    }
+    if (engine::Camera* camera = scene().mainCamera()) {
+        engine::Vector3 p = camera->transform().position();
+        p.x = MapPositionLeftX + ViewHalfWidth();
+        camera->transform().setPosition(p);
+    }
+}
+
+engine::Transform* MapController::Followed() {
+    if (!ObjectForCameraMoving && CharacterSide) {
+        ObjectForCameraMoving = CharacterSide->gameObject();
+    }
+    return ObjectForCameraMoving ? &ObjectForCameraMoving->transform() : nullptr;
+}
+
+engine::Routine MapController::MoveCamera() {
+    isCanTappedOnGarden = true;
+    while (isMovingCamera) {
+        engine::Camera* camera = scene().mainCamera();
+        const engine::Transform* followed = Followed();
+        if (camera != nullptr && followed != nullptr) {
+            const float half = ViewHalfWidth();
+            const float x = followed->position().x;
+            // Inside the follow range only; near an edge the camera stays where it is.
+            if (x > MapPositionLeftX + half && x < MapPositionRightX - half) {
+                engine::Vector3 p = camera->transform().position();
+                p.x = x;
+                camera->transform().setPosition(p);
+            }
+        }
+        co_await engine::nextFrame();
+    }
+}
+
+void MapController::PlaceLeftBorder() {
+    const engine::Camera* camera = scene().mainCamera();
+    if (LeftBorder && camera != nullptr) {
+        LeftBorder->setPosition({camera->screenToWorld({0, 0, 0}).x, 0, 0});
+    }
+}
+
+// --- the walker's poses and steps
+
+void MapController::FaceSide(float xScale) {
+    if (CharacterSide) {
+        CharacterSide->setLocalScale({xScale, 0.8f, 0.1f});
+    }
+}
+
+void MapController::ShowSidePose() {
+    engine::setActive(Character, false);
+    engine::setActive(CharacterSide, true);
+}
+
+void MapController::ShowFrontPose() {
+    engine::setActive(CharacterSide, false);
+    engine::setActive(Character, true);
+}
+
+engine::Routine MapController::WalkWalkerTo(engine::Vector2 target, float speed, bool waitsForDetour) {
+    while (MainCharacter && MainCharacter->position().xy() != target) {
+        co_await engine::nextFrame();
+        if (MainCharacter && !(waitsForDetour && isCharacterAvoid)) {
+            StepWalker(target, speed);
+        }
+    }
+}
+
+void MapController::StepWalker(engine::Vector2 target, float speed) {
+    const engine::Vector3 p = MainCharacter->position();
+    // Walking keeps the root's own z, which the depth sort may change meanwhile.
+    MainCharacter->setPosition(
+        engine::moveTowards(p, {target.x, target.y, p.z}, speed * scene().deltaTime()));
+}
+
+// --- walking to a tapped point
+
+void MapController::GarderTapped(engine::Vector3 point) {
+    if (IsBoatMoving || !isCanTappedOnGarden || isCharacterAvoid || !CharacterSide) {
+        return;
+    }
+    isCharacterDirectionLeft = point.x < CharacterSide->position().x;
+    FaceSide(isCharacterDirectionLeft ? kFacingLeft : kFacingRight);
+    stopRoutine(runningWalk_);
+    runningWalk_ = startRoutine(MoveCharacter(point));
+}
+
+engine::Routine MapController::MoveCharacter(engine::Vector3 point) {
+    ShowSidePose();
+    const engine::Vector2 target{point.x, point.y - 0.2f};
+    while (MainCharacter && MainCharacter->position().xy() != target) {
+        co_await engine::nextFrame();
+        if (!isMovingCharacter) {
+            co_return;  // ends where it is, in the walking pose
+        }
+        if (MainCharacter && !isCharacterAvoid) {
+            StepWalker(target, 1);
+        }
+    }
+    if (isMovingCharacter && Character && CharacterSide) {
+        Character->setPosition(CharacterSide->position());
+        ShowFrontPose();
+    }
+}
+
+// --- drifting skies
+
+engine::Routine MapController::MoveSkys() {
+    for (;;) {
+        for (const engine::Ref<engine::Transform>& sky : Skys) {
+            if (!sky) {
+                continue;
+            }
+            engine::Vector3 p = sky->position();
+            // A step per frame, not per second.
+            p.x = p.x > 10 ? -2.0f : p.x + 0.001f;
+            sky->setPosition(p);
+        }
+        co_await engine::nextFrame();
+    }
+}
+
+// --- boat crossings
+
+void MapController::TappedOnPirs1() {
+    if (IsBoatMoving || !isCanTappedOnGarden) {
+        return;
+    }
+    if (Boat) {
+        Boat->gameObject().setTag("NearPirs2");
+    }
+    startRoutine(CharacterMoveToPirs1());
+}
+
+void MapController::TappedOnPirs2() {
+    if (IsBoatMoving || !isCanTappedOnGarden) {
+        return;
+    }
+    if (Boat) {
+        Boat->gameObject().setTag("NearPirs1");
+    }
+    startRoutine(CharacterMoveToPirs2());
+}
+
+void MapController::SetBoatFlip(bool flipped) {
+    if (BoatSpriteRenderer) {
+        BoatSpriteRenderer->setFlipX(flipped);
+    }
+    if (BoatForegroundSpriteRenderer) {
+        BoatForegroundSpriteRenderer->setFlipX(flipped);
+    }
+}
+
+// Where the boat moors, measured each frame from the pier's sprite.
+engine::Vector2 MapController::MooringAtPirs1() const {
+    return {Pirs1->position().x, Pirs1->position().y - SpriteWidth(Pirs1) * 0.5f};
+}
+
+engine::Vector2 MapController::MooringAtPirs2() const {
+    return {Pirs2->position().x, Pirs2->position().y - SpriteWidth(Pirs2) / 2.4f};
+}
+
+// From pier 1 (right coast) over to pier 2 (left coast).
+engine::Routine MapController::CharacterMoveToPirs1() {
+    if (!MainCharacter || !Character || !CharacterSide || !Boat || !Pirs2 || !Pris1 || !Pris2) {
+        co_return;
+    }
+    // 1. start
+    IsBoatMoving = true;
+    isMovingCharacter = false;
+    FaceSide(kFacingLeft);
+    Character->setLocalScale({0.8f, 0.8f, 0.1f});
+    ShowSidePose();
+    // 2. to the pier, 3. into the boat
+    co_await startRoutine(WalkWalkerTo(At(Pris1, {0.05f, 0.05f}), 1, false));
+    co_await startRoutine(WalkWalkerTo(At(Boat, {0, -0.05f}), 0.25f, true));
+    // 4. seated
+    engine::setActive(CharacterSide, false);
+    Character->setPosition(CharacterSide->position());
+    engine::setActive(Character, true);
+    walkerParent_ = MainCharacter->parent();
+    MainCharacter->setParent(Boat.get());
+    ObjectForCameraMoving = Character->gameObject();
+    if (effects_ && effects_->isEnabled()) {
+        effects_->setLoop(true);
+        effects_->setClip(ClipNamed("SplashOfWater"));
+        effects_->play();
+    }
+    // 5. sail to the mooring point of pier 2
+    while (Boat && Pirs2 && Boat->position().xy() != MooringAtPirs2()) {
+        co_await engine::nextFrame();
+        if (Boat && Pirs2) {
+            const engine::Vector2 mooring = MooringAtPirs2();
+            Boat->setPosition(engine::moveTowards(
+                Boat->position(), {mooring.x, mooring.y, Boat->position().z}, 0.5f * scene().deltaTime()));
+        }
+    }
+    // 6. land
+    if (effects_) {
+        effects_->setLoop(false);  // the splash ends with its clip
+    }
+    if (MainCharacter) {
+        MainCharacter->setParent(walkerParent_.get());
+    }
+    ObjectForCameraMoving = CharacterSide->gameObject();
+    FaceSide(kFacingLeft);
+    ShowSidePose();
+    ShowSoundCharactersInLeftCoast();
+    // 7. walk off
+    co_await startRoutine(WalkWalkerTo(At(Pris2, {0, 0.05f}), 1, false));
+    // 8. end
+    ShowFrontPose();
+    isMovingCharacter = true;
+    SetBoatFlip(false);
+    IsBoatMoving = false;
+    isLeftCoast = true;
+}
+
+// From pier 2 (left coast) over to pier 1 (right coast).
+engine::Routine MapController::CharacterMoveToPirs2() {
+    if (!MainCharacter || !Character || !CharacterSide || !Boat || !Pirs1 || !Pris1 || !Pris2) {
+        co_return;
+    }
+    // 1. start
+    IsBoatMoving = true;
+    isMovingCharacter = false;
+    FaceSide(Pris2->position().x < Character->position().x ? kFacingLeft : kFacingRight);
+    ShowSidePose();
+    // 2. to the pier, 3. into the boat
+    co_await startRoutine(WalkWalkerTo(At(Pris2, {0.05f, 0}), 1, true));
+    FaceSide(kFacingRight);
+    co_await startRoutine(WalkWalkerTo(At(Boat), 0.5f, false));
+    // 4. seated
+    engine::setActive(CharacterSide, false);
+    Character->setPosition(CharacterSide->position());
+    engine::setActive(Character, true);
+    walkerParent_ = MainCharacter->parent();
+    MainCharacter->setParent(Boat.get());
+    ObjectForCameraMoving = Character->gameObject();
+    if (effects_) {
+        effects_->setLoop(true);
+        effects_->setClip(ClipNamed("SplashOfWater"));
+        effects_->play();
+    }
+    // 5. sail to the mooring point of pier 1
+    while (Boat && Pirs1 && Boat->position().xy() != MooringAtPirs1()) {
+        co_await engine::nextFrame();
+        if (Boat && Pirs1) {
+            const engine::Vector2 mooring = MooringAtPirs1();
+            Boat->setPosition(engine::moveTowards(
+                Boat->position(), {mooring.x, mooring.y, Boat->position().z}, 0.5f * scene().deltaTime()));
+        }
+    }
+    // 6. land
+    if (effects_) {
+        effects_->setLoop(false);
+    }
+    if (MainCharacter) {
+        MainCharacter->setParent(walkerParent_.get());
+        ObjectForCameraMoving = MainCharacter->gameObject();
+    }
+    CharacterSide->setPosition(Character->position());
+    ShowSidePose();
+    FaceSide(Pirs1 && Pirs1->position().x > CharacterSide->position().x ? kFacingRight : kFacingLeft);
+    ShowSoundCharactersInRightCoast();
+    // 7. walk off
+    co_await startRoutine(WalkWalkerTo(At(Pris1, {0, 0.03f}), 1, false));
+    // 8. end
+    if (Character && CharacterSide) {
+        Character->setPosition(CharacterSide->position());
+    }
+    ShowFrontPose();
+    isMovingCharacter = true;
+    SetBoatFlip(true);
+    IsBoatMoving = false;
+    isLeftCoast = false;
+}
+
+// --- the kite
+
+void MapController::ShowKite() {
+    const engine::Ref<engine::Transform>& kite = GameCore::Kite;
+    if (!kite) {
+        return;
+    }
+    const engine::Transform* followed = Followed();
+    kite->gameObject().setActive(true);
+    kite->setLocalScale({0.4f, 0.4f, 0.4f});
+    if (followed != nullptr) {
+        const engine::Vector3 f = followed->position();
+        kite->setPosition({f.x - 1, f.y + 1, f.z});
+    }
+    startRoutine(MoveingKate());
+    startRoutine(MovingThread());
+    startRoutine(RotationKite());
+}
+
+engine::Routine MapController::MoveingKate() {
+    while (GameCore::Kite) {
+        const engine::Transform* followed = Followed();
+        if (followed != nullptr && followed->gameObject().activeInHierarchy()) {
+            const engine::Vector3 f = followed->position();
+            // Behind the walker, on the side it came from.
+            const engine::Vector3 target{f.x + (isCharacterDirectionLeft ? 0.7f : -0.7f), f.y + 1, f.z};
+            engine::Transform& kite = *GameCore::Kite;
+            kite.setPosition(engine::moveTowards(kite.position(), target, 1.0f * scene().deltaTime()));
+        }
+        co_await engine::nextFrame();
+    }
+}
+
+engine::Routine MapController::MovingThread() {
+    while (GameCore::Kite) {
+        if (Thread && Character && CharacterSide && ParentForThread && ParentForThread2 && ParentForThread3) {
+            const engine::Vector3 kite = GameCore::Kite->position();
+            engine::Vector3 hand;
+            float z = 0;
+            if (CharacterSide->gameObject().activeInHierarchy()) {
+                hand = ParentForThread->position() + engine::Vector3{0.05f, 0, 0};
+                z = ParentForThread->position().z;
+            } else if (Character->position().x < kite.x) {
+                hand = ParentForThread3->position() + engine::Vector3{0.05f, 0, 0};
+                z = ParentForThread3->position().z;
+            } else {
+                hand = ParentForThread2->position() + engine::Vector3{-0.05f, 0, 0};
+                z = ParentForThread3->position().z;
+            }
+            Thread->setPosition(0, {hand.x, hand.y - 0.09f, z + 0.8f});
+            Thread->setPosition(1, {kite.x, kite.y, kite.z + 0.1f});
+        }
+        co_await engine::nextFrame();
+    }
+}
+
+engine::Routine MapController::RotationKite() {
+    while (GameCore::Kite) {
+        if (CharacterSide) {
+            engine::Transform& kite = *GameCore::Kite;
+            const float kx = kite.position().x;
+            const float sx = CharacterSide->position().x;
+            if (kx != sx) {
+                const engine::Quaternion target = engine::Quaternion::euler(0, 0, kx > sx ? -19.0f : 19.0f);
+                kite.setRotation(engine::Quaternion::lerp(kite.rotation(), target, scene().deltaTime()));
+            }
+        }
+        co_await engine::nextFrame();
+    }
+}
+
+}  // namespace camp
