@@ -114,5 +114,3 @@ BENCHMARK(BM_ContactPassOver200Colliders)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -16,9 +16,15 @@ inline constexpr std::string_view kRate = "Main/MainMenu/BtnRate";
 inline constexpr std::string_view kSite = "Main/MainMenu/BtnMarn";
 inline constexpr std::string_view kExit = "Main/MainMenu/LeftBorder/BtnExit";
 
+// The views the menu leads to are placeholders: these tests are about the menu alone.
 class MainMenuTest : public GameTest {
 protected:
-    using GameTest::GameTest;
+    MainMenuTest() : GameTest(GameOptions{.driver = {}, .placeholderViews = true}) {}
+    explicit MainMenuTest(GameOptions options)
+        : GameTest([&] {
+              options.placeholderViews = true;
+              return options;
+          }()) {}
 
     MainMenuController& menu() { return *get("Main/MainMenu").getComponent<MainMenuController>(); }
     engine::Vector3 positionOf(std::string_view path) { return get(path).transform().position(); }

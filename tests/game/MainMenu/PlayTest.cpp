@@ -64,7 +64,11 @@ TEST_F(PlayTest, ASecondPressWhileTheButtonsSlideOutDoesNothing) {
     EXPECT_NEAR(before.y - positionOf(kPlay).y, 1.5f, 0.05f);
     ASSERT_GE(driver.runUntil([&] { return find("GatheringThings(Clone)") != nullptr; }), 0);
     driver.seconds(3);
-    EXPECT_EQ(scene().findObjectsOfType<PlaceholderViewController>().size(), 1u);
+    int views = 0;
+    for (const engine::Transform* child : get("Main").transform().children()) {
+        views += child->gameObject().name() == "GatheringThings(Clone)" ? 1 : 0;
+    }
+    EXPECT_EQ(views, 1);
 }
 
 TEST_F(PlayTest, PlayDuringTheSlideInStopsTheSlideInsAtOnce) {

@@ -36,6 +36,8 @@ protected:
         }
         driver.loadScene(kMainSceneIndex);
     }
+    explicit GameTest(engine::testing::DriverOptions options)
+        : GameTest(GameOptions{.driver = std::move(options), .placeholderViews = false}) {}
     ~GameTest() override { ResetGameStatics(); }
 
     engine::Scene& scene() { return driver.scene(); }
