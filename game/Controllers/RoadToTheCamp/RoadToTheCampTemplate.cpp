@@ -21,7 +21,7 @@ constexpr float kMapY = -0.11f;
 constexpr float kTopLaneItemY = -0.218f - kMapY;
 constexpr float kBottomLaneItemY = -0.606f - kMapY;
 constexpr float kOnRoadZ = -1;  // world z 0
-constexpr float kFinishX = 38;
+constexpr float kFinishX = 42;
 constexpr float kBusX = -4.5f;
 
 // Draw order, back to front.
@@ -102,8 +102,8 @@ void buildRoad(engine::GameObject& map, RoadToTheCampController& road) {
     // Fixed obstacles: two in the top lane, one in the bottom lane between them.
     road.Items = {
         obstacle(map, "Item1", "RoadStone", 0.5f, 8, kTopLaneItemY),
-        obstacle(map, "Item2", "RoadLog", 0.7f, 11.5f, kBottomLaneItemY),
-        obstacle(map, "Item3", "RoadCone", 0.35f, 15, kTopLaneItemY),
+        obstacle(map, "Item2", "RoadLog", 0.7f, 10.5f, kBottomLaneItemY),
+        obstacle(map, "Item3", "RoadCone", 0.35f, 14, kTopLaneItemY),
     };
     // A lost spare tyre in the bottom lane, just where the finger teaches the lane button.
     road.Spareitem = obstacle(map, "Spareitem", "RoadSpareTyre", 0.45f, 2.5f, kBottomLaneItemY);
