@@ -1,0 +1,5 @@
+// One main for every benchmark of bench/.
+
+#include <benchmark/benchmark.h>
+
+BENCHMARK_MAIN();
