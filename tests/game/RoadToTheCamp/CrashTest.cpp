@@ -64,6 +64,7 @@ struct DrawCase {
     std::uint32_t draw;
     std::string_view view;
     const bool* flag;
+    friend void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.view; }
 };
 
 class CrashDrawTest : public CrashTest, public ::testing::WithParamInterface<DrawCase> {};
@@ -93,6 +94,7 @@ INSTANTIATE_TEST_SUITE_P(EitherRepair, CrashDrawTest,
 struct SecondCrashCase {
     bool motorChosen;
     std::string_view expected;
+    friend void PrintTo(const SecondCrashCase& c, std::ostream* os) { *os << c.expected; }
 };
 
 class SecondCrashTest : public CrashTest, public ::testing::WithParamInterface<SecondCrashCase> {};

@@ -67,10 +67,12 @@ TEST_F(ResumeTest, ContactsAreIgnoredForTheGracePeriodButTheBusStillRecordsItsHe
 }
 
 struct LaneCase {
+    const char* name;
     float busPositionY;
     bool bothRepairs;
     float expectedY;
     BusPosstionType expectedLane;
+    friend void PrintTo(const LaneCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ResumeLaneTest : public testing::RoadTest, public ::testing::WithParamInterface<LaneCase> {};
@@ -91,11 +93,13 @@ TEST_P(ResumeLaneTest, TheBusIsInTheTopLaneOnlyIfItRestedThereAtTheCrash) {
     EXPECT_GE(driver.runUntil([&] { return busY() == other; }, 1), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lanes, ResumeLaneTest,
-                         ::testing::Values(LaneCase{kTopLane, false, kTopLane, BusPosstionType::Top},
-                                           LaneCase{0.15f, false, kBottomLane, BusPosstionType::Bottom},
-                                           LaneCase{kBottomLane, false, kBottomLane, BusPosstionType::Bottom},
-                                           LaneCase{kTopLane, true, kTopLane, BusPosstionType::Top}));
+INSTANTIATE_TEST_SUITE_P(
+    Lanes, ResumeLaneTest,
+    ::testing::Values(LaneCase{"RestedOnTop", kTopLane, false, kTopLane, BusPosstionType::Top},
+                      LaneCase{"CaughtBetweenLanes", 0.15f, false, kBottomLane, BusPosstionType::Bottom},
+                      LaneCase{"RestedBelow", kBottomLane, false, kBottomLane, BusPosstionType::Bottom},
+                      LaneCase{"RestedOnTopBeforeBothRepairs", kTopLane, true, kTopLane,
+                               BusPosstionType::Top}));
 
 TEST_F(ResumeTest, AfterBothRepairsTheRoadRunsClearFromTheStartToTheFinish) {
     setRepairs(true, true);
