@@ -1,9 +1,11 @@
 #include "game/Controllers/RepairMotor/RepairMotorTemplate.h"
 
-#include "game/Scenes/Placeholders.h"
+#include "game/Scenes/RepairPlaceholder.h"
 
 namespace camp {
 
-engine::Template RepairMotorTemplate() { return PlaceholderTemplate(ViewsType::RepairMotor); }
+engine::Template RepairMotorTemplate() {
+    return RepairPlaceholderTemplate(ViewsType::RepairMotor);
+}
 
 }  // namespace camp

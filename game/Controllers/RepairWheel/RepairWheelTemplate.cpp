@@ -1,9 +1,11 @@
 #include "game/Controllers/RepairWheel/RepairWheelTemplate.h"
 
-#include "game/Scenes/Placeholders.h"
+#include "game/Scenes/RepairPlaceholder.h"
 
 namespace camp {
 
-engine::Template RepairWheelTemplate() { return PlaceholderTemplate(ViewsType::RepairWheel); }
+engine::Template RepairWheelTemplate() {
+    return RepairPlaceholderTemplate(ViewsType::RepairWheel);
+}
 
 }  // namespace camp
