@@ -207,6 +207,7 @@ engine::Routine WePutInTheCarConrtoller::TurnsOutFamily(int i) {
     if (!front || !side) {
         co_return;
     }
+    // F faces the child, S walks sideways; they take turns being shown at the same spot.
     const Ref<Transform> F = front->transform();
     const Ref<Transform> S = side->transform();
 
