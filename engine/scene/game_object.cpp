@@ -32,6 +32,7 @@ GameObject& GameObject::addChild(std::string name) {
 void GameObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
+    c.creationIndex_ = scene_->nextComponentIndex_++;
     components_.push_back(std::move(component));
     c.onAttached();
     scene_->attached(c);
