@@ -8,6 +8,11 @@ namespace engine {
 
 namespace {
 
+// A pixel index from a coordinate, clamped first so that far-off coordinates stay defined.
+int pixel(double v, int lo, int hi) {
+    return static_cast<int>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
+}
+
 // --- packed pixels: a pixel as one 32-bit word, red in the low byte.
 static_assert(std::endian::native == std::endian::little, "packed pixels assume a little-endian machine");
 
@@ -46,9 +51,9 @@ struct Tint {
     bool isInvisible() const { return a == 0; }
 
     explicit Tint(Color c) {
-        const float alpha = std::clamp(c.a, 0.0f, 1.0f);
+        const float alpha = saturate(c.a);
         const auto factor = [&](float v) {
-            return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * alpha * 256.0f));
+            return static_cast<std::uint32_t>(std::lround(saturate(v) * alpha * 256.0f));
         };
         r = factor(c.r);
         g = factor(c.g);
@@ -69,12 +74,36 @@ std::uint32_t scalePacked(std::uint32_t p, std::uint32_t coverage) {
     return pack(scaled(unpack(p), coverage));
 }
 
-void blendPacked(Rgba8& dst, std::uint32_t src) {
+[[gnu::always_inline]] inline void blendPacked(Rgba8& dst, std::uint32_t src) {
     const std::uint32_t a = src >> 24;
     if (a == 255) {
         dst = unpack(src);
     } else if (a != 0) {
         dst = unpack(overPacked(src, pack(dst)));
+    }
+}
+
+// Content columns [from, to) of one row, by its runs, to image columns shifted by `left`:
+// opaque runs copied, clear ones skipped, the rest blended.
+void blitRuns(std::span<const Bitmap::Run> runs, const Rgba8* src, Rgba8* dst, int left, int from, int to) {
+    for (const Bitmap::Run& run : runs) {
+        const int a = std::max(from, run.start);
+        const int b = std::min(to, run.start + run.length);
+        if (a >= b) {
+            continue;
+        }
+        switch (run.kind) {
+            case Bitmap::Run::Kind::Clear:
+                break;
+            case Bitmap::Run::Kind::Opaque:
+                std::copy(src + a, src + b, dst + (a + left));
+                break;
+            case Bitmap::Run::Kind::Partial:
+                for (int x = a; x < b; ++x) {
+                    dst[x + left] = unpack(overPacked(pack(src[x]), pack(dst[x + left])));
+                }
+                break;
+        }
     }
 }
 
@@ -91,8 +120,8 @@ void clipSpan(double base, double step, double lo, double hi, int& x0, int& x1) 
     if (a > b) {
         std::swap(a, b);
     }
-    x0 = std::max(x0, static_cast<int>(std::ceil(a)));
-    x1 = std::min(x1, static_cast<int>(std::floor(b)) + 1);
+    x0 = std::max(x0, pixel(std::ceil(a), x0, x1));
+    x1 = std::min(x1, pixel(std::floor(b) + 1, x0, x1));
 }
 
 // The inverse of a placement: image point -> content point.
@@ -131,24 +160,31 @@ bool pixelBounds(const Placement& p, float w, float h, int width, int height, in
     if (!(maxX > 0 && maxY > 0 && minX < static_cast<float>(width) && minY < static_cast<float>(height))) {
         return false;
     }
-    x0 = std::max(0, static_cast<int>(std::floor(minX)) - 1);
-    y0 = std::max(0, static_cast<int>(std::floor(minY)) - 1);
-    x1 = std::min(width, static_cast<int>(std::ceil(maxX)) + 1);
-    y1 = std::min(height, static_cast<int>(std::ceil(maxY)) + 1);
+    x0 = pixel(std::floor(minX) - 1, 0, width);
+    y0 = pixel(std::floor(minY) - 1, 0, height);
+    x1 = pixel(std::ceil(maxX) + 1, 0, width);
+    y1 = pixel(std::ceil(maxY) + 1, 0, height);
     return x0 < x1 && y0 < y1;
 }
 
 // Bilinear sample at padded coordinates in 16.16 fixed point (see image.h on the border).
-std::uint32_t sample(const Bitmap& bitmap, std::int32_t s, std::int32_t t) {
+// Inlined by force: it is the inner loop of every turned or scaled sprite.
+[[gnu::always_inline]] inline std::uint32_t sample(const Bitmap& bitmap, std::int32_t s, std::int32_t t) {
     const int stride = bitmap.stride();
     const int si = s >> 16;
     const int ti = t >> 16;
     const std::uint32_t fs = static_cast<std::uint32_t>((s >> 8) & 0xFF) + ((s >> 7) & 1);
     const std::uint32_t ft = static_cast<std::uint32_t>((t >> 8) & 0xFF) + ((t >> 7) & 1);
     const Rgba8* p = bitmap.padded() + static_cast<std::ptrdiff_t>(ti) * stride + si;
-    const std::uint32_t top = lerpPacked(pack(p[0]), pack(p[1]), fs);
-    const std::uint32_t bottom = lerpPacked(pack(p[stride]), pack(p[stride + 1]), fs);
-    return lerpPacked(top, bottom, ft);
+    const std::uint32_t p00 = pack(p[0]);
+    const std::uint32_t p10 = pack(p[1]);
+    const std::uint32_t p01 = pack(p[stride]);
+    const std::uint32_t p11 = pack(p[stride + 1]);
+    // Inside a flat fill (or clear space) the four agree: nothing to blend.
+    if (p00 == p10 && p00 == p01 && p00 == p11) {
+        return p00;
+    }
+    return lerpPacked(lerpPacked(p00, p10, fs), lerpPacked(p01, p11, fs), ft);
 }
 
 // A 16.16 fixed-point coordinate, clamped in floating point first so the cast stays defined.
@@ -268,8 +304,8 @@ void Canvas::drawBitmap(const Bitmap& bitmap, const Placement& at, Color tintCol
             const std::uint8_t* maskRow =
                 mask_ != nullptr ? mask_->values.data() + static_cast<std::size_t>(y) * mask_->width
                                  : nullptr;
-            if (!mirrorX && !tinted && maskRow == nullptr && bitmap.isOpaque()) {
-                std::copy(src + (x0 - left), src + (x1 - left), dst + x0);
+            if (!mirrorX && !tinted && maskRow == nullptr && !bitmap.runs(sy).empty()) {
+                blitRuns(bitmap.runs(sy), src, dst, left, x0 - left, x1 - left);
                 continue;
             }
             for (int x = x0; x < x1; ++x) {
@@ -297,8 +333,9 @@ void Canvas::drawBitmap(const Bitmap& bitmap, const Placement& at, Color tintCol
     }
     const std::int32_t maxS = (bw + 1) * 65536 - 1;
     const std::int32_t maxT = (bh + 1) * 65536 - 1;
-    const double ds = inv.uu * 65536.0;
-    const double dt = inv.vu * 65536.0;
+    // Stepped in 16.16 fixed point along each row; the clamps only guard rounding at the ends.
+    const auto ds = static_cast<std::int64_t>(std::llround(inv.uu * 65536.0));
+    const auto dt = static_cast<std::int64_t>(std::llround(inv.vu * 65536.0));
     for (int y = y0; y < y1; ++y) {
         const double dy = y + 0.5 - at.origin.y;
         const double u0 = inv.uv * dy - inv.uu * at.origin.x;
@@ -312,10 +349,11 @@ void Canvas::drawBitmap(const Bitmap& bitmap, const Placement& at, Color tintCol
         Rgba8* dst = image_->row(y);
         const std::uint8_t* maskRow =
             mask_ != nullptr ? mask_->values.data() + static_cast<std::size_t>(y) * mask_->width : nullptr;
-        double s = (u0 + inv.uu * (a + 0.5) + 0.5) * 65536.0;
-        double t = (v0 + inv.vu * (a + 0.5) + 0.5) * 65536.0;
+        std::int64_t s = fixed((u0 + inv.uu * (a + 0.5) + 0.5) * 65536.0, maxS);
+        std::int64_t t = fixed((v0 + inv.vu * (a + 0.5) + 0.5) * 65536.0, maxT);
         for (int x = a; x < b; ++x, s += ds, t += dt) {
-            std::uint32_t p = sample(bitmap, fixed(s, maxS), fixed(t, maxT));
+            std::uint32_t p = sample(bitmap, static_cast<std::int32_t>(std::clamp<std::int64_t>(s, 0, maxS)),
+                                     static_cast<std::int32_t>(std::clamp<std::int64_t>(t, 0, maxT)));
             if ((p >> 24) == 0) {
                 continue;
             }
@@ -377,7 +415,18 @@ void Canvas::fillQuad(const Placement& at, Color colour) {
     }
 }
 
+namespace {
+
+bool isFinite(Vector2 p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+}  // namespace
+
 void Canvas::fillDisc(Vector2 centre, float radius, Color colour) {
+    if (!isFinite(centre) || !std::isfinite(radius)) {
+        return;
+    }
     Rgba8 src = toRgba8(colour, true);
     if (radius < 0.5f) {
         // Too small to cover a pixel: keep its brightness by its area instead.
@@ -387,14 +436,15 @@ void Canvas::fillDisc(Vector2 centre, float radius, Color colour) {
     if (src.a == 0) {
         return;
     }
-    const int x0 = std::max(0, static_cast<int>(std::floor(centre.x - radius - 1)));
-    const int x1 = std::min(image_->width(), static_cast<int>(std::ceil(centre.x + radius + 1)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(centre.y - radius - 1)));
-    const int y1 = std::min(image_->height(), static_cast<int>(std::ceil(centre.y + radius + 1)));
+    const int x0 = pixel(std::floor(centre.x - radius - 1), 0, image_->width());
+    const int x1 = pixel(std::ceil(centre.x + radius + 1), 0, image_->width());
+    const int y0 = pixel(std::floor(centre.y - radius - 1), 0, image_->height());
+    const int y1 = pixel(std::ceil(centre.y + radius + 1), 0, image_->height());
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
-            const float d =
-                std::hypot(static_cast<float>(x) + 0.5f - centre.x, static_cast<float>(y) + 0.5f - centre.y);
+            const float dx = static_cast<float>(x) + 0.5f - centre.x;
+            const float dy = static_cast<float>(y) + 0.5f - centre.y;
+            const float d = std::sqrt(dx * dx + dy * dy);
             const float coverage = std::clamp(radius + 0.5f - d, 0.0f, 1.0f);
             if (coverage > 0) {
                 plot(x, y, scaled(src, static_cast<std::uint32_t>(coverage * 255.0f + 0.5f)));
@@ -404,6 +454,9 @@ void Canvas::fillDisc(Vector2 centre, float radius, Color colour) {
 }
 
 void Canvas::drawSegment(Vector2 a, Vector2 b, float width, Color colour) {
+    if (!isFinite(a) || !isFinite(b) || !std::isfinite(width)) {
+        return;
+    }
     Rgba8 src = toRgba8(colour, true);
     if (width < 1.0f) {
         // A hairline: one pixel wide, as faint as it is thin.
@@ -429,15 +482,16 @@ void Canvas::drawSegment(Vector2 a, Vector2 b, float width, Color colour) {
     const float majorA = alongX ? a.x : a.y;
     const float majorB = alongX ? b.x : b.y;
     const float minorA = alongX ? a.y : a.x;
-    const int m0 = static_cast<int>(std::floor(std::min(majorA, majorB) - half - 1));
-    const int m1 = static_cast<int>(std::ceil(std::max(majorA, majorB) + half + 1));
     const int limit = alongX ? image_->width() : image_->height();
-    for (int m = std::max(0, m0); m < std::min(limit, m1); ++m) {
+    const int minorLimit = alongX ? image_->height() : image_->width();
+    const int m0 = pixel(std::floor(std::min(majorA, majorB) - half - 1), 0, limit);
+    const int m1 = pixel(std::ceil(std::max(majorA, majorB) + half + 1), 0, limit);
+    for (int m = m0; m < m1; ++m) {
         const float mc =
             std::clamp(static_cast<float>(m) + 0.5f, std::min(majorA, majorB), std::max(majorA, majorB));
         const float centre = minorA + (mc - majorA) * slope;
-        const int n0 = static_cast<int>(std::floor(centre - reach));
-        const int n1 = static_cast<int>(std::ceil(centre + reach));
+        const int n0 = pixel(std::floor(centre - reach), 0, minorLimit);
+        const int n1 = pixel(std::ceil(centre + reach), 0, minorLimit);
         for (int n = n0; n < n1; ++n) {
             const int x = alongX ? m : n;
             const int y = alongX ? n : m;

@@ -7,14 +7,15 @@ namespace engine {
 
 namespace {
 std::uint8_t channel(float v) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    return static_cast<std::uint8_t>(std::lround(saturate(v) * 255.0f));
 }
 }  // namespace
 
 Rgba8 toRgba8(Color c, bool premultiply) {
-    const float a = std::clamp(c.a, 0.0f, 1.0f);
+    const float a = saturate(c.a);
     const float k = premultiply ? a : 1.0f;
-    return {channel(c.r * k), channel(c.g * k), channel(c.b * k), channel(a)};
+    // Clamped before the multiply: a premultiplied channel must never exceed its alpha.
+    return {channel(saturate(c.r) * k), channel(saturate(c.g) * k), channel(saturate(c.b) * k), channel(a)};
 }
 
 Image::Image(int width, int height, Rgba8 fill) {
@@ -36,16 +37,32 @@ Bitmap::Bitmap(int width, int height) : width_(std::max(0, width)), height_(std:
     pixels_.resize(static_cast<std::size_t>(width_ + 2) * (height_ + 2));
 }
 
-void Bitmap::updateOpacity() {
-    opaque_ = width_ > 0 && height_ > 0;
-    for (int y = 0; y < height_ && opaque_; ++y) {
+void Bitmap::analyse() {
+    runs_.clear();
+    rowStarts_.assign(1, 0);
+    for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
-            if (at(x, y).a != 255) {
-                opaque_ = false;
-                break;
+            const std::uint8_t a = at(x, y).a;
+            const Run::Kind kind = a == 0     ? Run::Kind::Clear
+                                   : a == 255 ? Run::Kind::Opaque
+                                              : Run::Kind::Partial;
+            if (x > 0 && runs_.back().kind == kind) {
+                ++runs_.back().length;
+            } else {
+                runs_.push_back({x, 1, kind});
             }
         }
+        rowStarts_.push_back(static_cast<std::uint32_t>(runs_.size()));
     }
+}
+
+std::span<const Bitmap::Run> Bitmap::runs(int y) const {
+    if (y < 0 || static_cast<std::size_t>(y) + 1 >= rowStarts_.size()) {
+        return {};
+    }
+    return std::span<const Run>(runs_).subspan(
+        rowStarts_[static_cast<std::size_t>(y)],
+        rowStarts_[static_cast<std::size_t>(y) + 1] - rowStarts_[static_cast<std::size_t>(y)]);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 // bilinear sample anywhere inside [0, width + 2] x [0, height + 2] never reads outside.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/vector.h"
@@ -20,6 +21,11 @@ struct Rgba8 {
 
     bool operator==(const Rgba8&) const = default;
 };
+
+// Clamps to 0..1; NaN reads as 0. Colours are stored unclamped, so drawing clamps them.
+inline float saturate(float v) {
+    return v > 0 ? (v < 1 ? v : 1) : 0;
+}
 
 // A colour clamped to 0..1 and turned into 8 bits; premultiplied when asked.
 Rgba8 toRgba8(Color c, bool premultiply = false);
@@ -49,8 +55,19 @@ private:
 
 // A premultiplied picture with a transparent border of one pixel (see above). width() and
 // height() are the content's size.
+//
+// Once drawn into, analyse() sorts each row into runs of clear, opaque and part-covered
+// pixels, so that a one-to-one draw copies the opaque runs, skips the clear ones and blends
+// only the rest.
 class Bitmap {
 public:
+    struct Run {
+        enum class Kind : std::uint8_t { Clear, Opaque, Partial };
+        int start;  // content column
+        int length;
+        Kind kind;
+    };
+
     Bitmap() = default;
     Bitmap(int width, int height);
 
@@ -63,17 +80,18 @@ public:
     // Padded access: (0, 0) is the border's top-left corner.
     const Rgba8* padded() const { return pixels_.data(); }
     std::size_t byteSize() const { return pixels_.size() * sizeof(Rgba8); }
-    // True when every content pixel is fully opaque (draws may skip blending).
-    bool isOpaque() const { return opaque_; }
-    void updateOpacity();
+    void analyse();
+    // The runs of content row y, left to right (empty before analyse()).
+    std::span<const Run> runs(int y) const;
 
 private:
     std::size_t index(int px, int py) const { return static_cast<std::size_t>(py) * stride() + px; }
 
     int width_ = 0;
     int height_ = 0;
-    bool opaque_ = false;
     std::vector<Rgba8> pixels_;
+    std::vector<Run> runs_;
+    std::vector<std::uint32_t> rowStarts_;  // index of each row's first run; one more at the end
 };
 
 // Integer helpers for 8-bit blending.

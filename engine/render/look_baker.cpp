@@ -7,11 +7,15 @@ namespace engine {
 
 namespace {
 
+float length(float x, float y) {
+    return std::sqrt(x * x + y * y);
+}
+
 // Signed distances in the look's local units; negative inside.
 float boxDistance(Vector2 p, Vector2 centre, Vector2 half, float radius) {
     const float qx = std::fabs(p.x - centre.x) - half.x + radius;
     const float qy = std::fabs(p.y - centre.y) - half.y + radius;
-    const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+    const float outside = length(std::max(qx, 0.0f), std::max(qy, 0.0f));
     return outside + std::min(std::max(qx, qy), 0.0f) - radius;
 }
 
@@ -22,8 +26,8 @@ float ellipseDistance(Vector2 p, Vector2 centre, Vector2 half) {
     }
     const float x = p.x - centre.x;
     const float y = p.y - centre.y;
-    const float k0 = std::hypot(x / half.x, y / half.y);
-    const float k1 = std::hypot(x / (half.x * half.x), y / (half.y * half.y));
+    const float k0 = length(x / half.x, y / half.y);
+    const float k1 = length(x / (half.x * half.x), y / (half.y * half.y));
     if (k1 <= 0) {
         return -std::min(half.x, half.y);
     }
@@ -107,6 +111,8 @@ void drawShape(Bitmap& bitmap, const Frame& f, const SpriteLayer& layer) {
     const float lineWidth = layer.lineWidth * f.pixelsPerUnit;
     const Rgba8 fill = toRgba8(layer.fill, true);
     const Rgba8 line = toRgba8(layer.line, true);
+    const bool hardEdges = layer.kind == SpriteLayer::Kind::Rect;
+    const float hardLineWidth = std::max(1.0f, std::round(lineWidth));
 
     const int x0 = std::max(0, f.column(lo.x) - 1);
     const int x1 = std::min(f.width - 1, f.column(hi.x) + 1);
@@ -133,7 +139,9 @@ void drawShape(Bitmap& bitmap, const Frame& f, const SpriteLayer& layer) {
                     return;
             }
             const float dp = d * f.pixelsPerUnit;
-            const float inside = edge(dp);
+            // Plain rectangles keep hard edges on whole pixels, so that rectangles laid side
+            // by side meet without a seam; curves and slopes are smoothed.
+            const float inside = hardEdges ? (dp < 0 ? 1.0f : 0.0f) : edge(dp);
             if (inside <= 0) {
                 continue;
             }
@@ -141,7 +149,8 @@ void drawShape(Bitmap& bitmap, const Frame& f, const SpriteLayer& layer) {
                 blendInto(bitmap, x, y, scaled(fill, coverage8(inside)));
             }
             if (layer.hasLine && lineWidth > 0) {
-                const float ring = inside - edge(dp + lineWidth);
+                const float ring =
+                    hardEdges ? (dp + hardLineWidth >= 0 ? 1.0f : 0.0f) : inside - edge(dp + lineWidth);
                 blendInto(bitmap, x, y, scaled(line, coverage8(ring)));
             }
         }
@@ -201,7 +210,7 @@ Bitmap bakeLook(const SpriteLook& look, int width, int height, Font& font) {
             drawShape(bitmap, frame, layer);
         }
     }
-    bitmap.updateOpacity();
+    bitmap.analyse();
     return bitmap;
 }
 
@@ -214,6 +223,7 @@ Bitmap bakeText(std::string_view text, int lineHeight, Font& font) {
             bitmap.at(x, y) = {a, a, a, a};
         }
     }
+    bitmap.analyse();
     return bitmap;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // Turns sprite looks and texts into premultiplied bitmaps at a size in pixels.
 //
-// A look's layers are drawn in order, each anti-aliased: shapes from their signed distance
-// (half a pixel of soft edge), outlines on the inside of their shape's edge, labels from the
-// font, shrunk to fit the sprite's width when they would overflow it.
+// A look's layers are drawn in order: shapes from their signed distance, anti-aliased over
+// half a pixel, except plain rectangles, whose edges fall on whole pixels so that rectangles
+// side by side leave no seam (the sprite's own outline is smoothed when drawn); outlines on
+// the inside of their shape's edge; labels from the font, shrunk to fit the sprite's width
+// when they would overflow it.
 
 #include <string_view>
 

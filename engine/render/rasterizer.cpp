@@ -266,7 +266,9 @@ void Rasterizer::drawSprite(Canvas& canvas, const SpriteRenderer& renderer) {
 
 void Rasterizer::drawLook(Canvas& canvas, const SpriteLook& look, const void* who, Vector2 topLeft,
                           Vector2 axisX, Vector2 axisY, float widthPixels, float heightPixels, Color tint) {
-    if (widthPixels < 0.05f || heightPixels < 0.05f) {
+    // Too small to see, or not a number (a broken transform draws nothing).
+    if (!(widthPixels >= 0.05f && heightPixels >= 0.05f) || !std::isfinite(topLeft.x) ||
+        !std::isfinite(topLeft.y)) {
         return;
     }
     const Placement unit{topLeft, axisX * look.size.x, axisY * -look.size.y};

@@ -77,8 +77,15 @@ int countActive(const GameObject& o, std::string_view name) {
     return n;
 }
 
-std::string vectorText(Vector3 v, bool withZ) {
-    return "(" + fixed4(v.x) + ", " + fixed4(v.y) + (withZ ? ", " + fixed4(v.z) : std::string()) + ")";
+std::string vectorText(Vector3 v) {
+    std::string text = "(";
+    text += fixed4(v.x);
+    text += ", ";
+    text += fixed4(v.y);
+    text += ", ";
+    text += fixed4(v.z);
+    text += ")";
+    return text;
 }
 
 }  // namespace
@@ -426,7 +433,7 @@ void ScenarioRunner::expectVector(const Line& line) {
     const Vector3 seen = isPosition ? o->transform().position() : o->transform().localScale();
     const bool near = std::fabs(seen.x - want.x) <= tolerance && std::fabs(seen.y - want.y) <= tolerance &&
                       (!hasZ || std::fabs(seen.z - want.z) <= tolerance);
-    check(line, near, "seen " + vectorText(seen, true));
+    check(line, near, "seen " + vectorText(seen));
 }
 
 void ScenarioRunner::expectAlpha(const Line& line) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/quaternion.h"
@@ -118,6 +119,8 @@ TEST_F(RasterizerTest, BlendsTranslucentColoursAndMultipliesTheTint) {
     EXPECT_NEAR(render().at(100, 50).r, 128, 1);
     square.setColor({1, 0.5f, 0, 1});
     EXPECT_EQ(render().at(100, 50), (Rgba8{255, 128, 0, 255}));
+    square.setColor({2, -1, NAN, 0.5f});
+    EXPECT_EQ(render().at(100, 50), (Rgba8{128, 0, 0, 255})) << "stored colours are clamped when drawn";
     // The same through a baked bitmap rather than a solid quad.
     square.setSprite("Ball");
     square.setColor({0, 1, 0, 0.5f});
@@ -126,6 +129,8 @@ TEST_F(RasterizerTest, BlendsTranslucentColoursAndMultipliesTheTint) {
     EXPECT_NEAR(p.g, 128, 1);
     EXPECT_EQ(p.b, 0);
     EXPECT_EQ(image.at(91, 41), kBlack) << "the ellipse leaves its box's corners clear";
+    square.setColor({3, 0, 0, 0.5f});
+    EXPECT_EQ(render().at(100, 50), (Rgba8{128, 0, 0, 255}));
 }
 
 TEST_F(RasterizerTest, FlipsAboutThePivotRotatesAndScales) {
