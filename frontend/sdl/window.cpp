@@ -16,6 +16,7 @@
 #include "engine/render/rasterizer.h"
 #include "engine/scene/scene.h"
 #include "frontend/sdl/audio_device.h"
+#include "frontend/sdl/screen_mapping.h"
 
 namespace frontend {
 
@@ -23,6 +24,8 @@ namespace {
 
 constexpr double kMaxFrameTime = 0.1;
 constexpr double kFirstFrameTime = 1.0 / 60;
+// Without vsync, frames are paced to this rate instead of spinning as fast as they can.
+constexpr double kPacedFrameTime = 1.0 / 60;
 
 struct WindowDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
@@ -95,15 +98,10 @@ public:
 
     const engine::Image& image() const { return image_; }
 
-    // A point of the window (in its own units, origin top left) in screen pixels with the
-    // origin at the bottom left.
     engine::Vector2 toScreen(float x, float y) const {
-        int ww = 1;
-        int wh = 1;
-        SDL_GetWindowSize(window_, &ww, &wh);
-        const float sx = static_cast<float>(image_.width()) / static_cast<float>(std::max(1, ww));
-        const float sy = static_cast<float>(image_.height()) / static_cast<float>(std::max(1, wh));
-        return {x * sx, static_cast<float>(image_.height()) - y * sy};
+        Size window;
+        SDL_GetWindowSize(window_, &window.width, &window.height);
+        return windowToScreen({x, y}, window, {image_.width(), image_.height()});
     }
 
 private:
@@ -126,18 +124,18 @@ public:
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
                     SDL_CaptureMouse(SDL_TRUE);  // the release comes even off the window
-                    pointer_->press(at(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                    pointer_->press(mouseAt(e.button.x, e.button.y));
                 }
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID) {
-                    pointer_->moveTo(at(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                    pointer_->moveTo(mouseAt(e.motion.x, e.motion.y));
                 }
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
                     SDL_CaptureMouse(SDL_FALSE);
-                    pointer_->moveTo(at(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                    pointer_->moveTo(mouseAt(e.button.x, e.button.y));
                     pointer_->release();
                 }
                 break;
@@ -166,6 +164,10 @@ public:
 
 private:
     engine::Vector2 at(float x, float y) const { return picture_->toScreen(x, y); }
+    // The mouse reports whole pixels: aim at their centres.
+    engine::Vector2 mouseAt(Sint32 x, Sint32 y) const {
+        return at(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+    }
     // Finger positions come as fractions of the window.
     engine::Vector2 fingerAt(float fx, float fy) const {
         int w = 1;
@@ -205,6 +207,10 @@ int runWindow(engine::Scene& scene, const WindowOptions& options, const std::fun
         return noDisplay(SDL_GetError());
     }
 
+    SDL_RendererInfo info{};
+    const bool hasVsync =
+        SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+
     Picture picture(window.get(), renderer.get());
     picture.fitWindow(scene);
     AudioDevice sound(scene.audio());
@@ -235,6 +241,12 @@ int runWindow(engine::Scene& scene, const WindowOptions& options, const std::fun
         first = false;
         sound.feed();
         picture.show(scene);
+        if (!hasVsync) {
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
+            if (spent < kPacedFrameTime) {
+                SDL_Delay(static_cast<Uint32>((kPacedFrameTime - spent) * 1000));
+            }
+        }
     }
 
     if (options.screenshot) {

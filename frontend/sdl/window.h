@@ -5,7 +5,8 @@
 // - The window is resizable; the scene's screen is the window's drawable size in pixels.
 // - Pointer positions go to the engine in screen pixels with the origin at the bottom left.
 // - Each frame lasts the measured time since the last one, at most 0.1 s.
-// - Frames wait for the display's refresh (vsync) where the renderer offers it.
+// - Frames wait for the display's refresh (vsync) where the renderer offers it, and are paced
+//   to 60 a second where it does not.
 // - No audio device: the game plays silently, with one warning in the log.
 // - No display: nothing runs; a message on stderr suggests --headless.
 
