@@ -96,39 +96,45 @@ void Rasterizer::draw(const Scene& scene, Image& image) {
     ++drawCount_;
     Canvas canvas(image);
     const Camera* camera = scene.mainCamera();
-    if (camera == nullptr || image.width() <= 0 || image.height() <= 0 || camera->orthographicSize() <= 0) {
+    if (camera == nullptr || image.width() <= 0 || image.height() <= 0 || !(camera->orthographicSize() > 0)) {
         image.fill({0, 0, 0, 255});
         return;
     }
-    Color background = camera->background();
-    background.a = 1;
-    image.fill(toRgba8(background));
-    const Vector3 eye = camera->transform().position();
-    view_ = {eye.x, eye.y, static_cast<float>(image.height()) / (2 * camera->orthographicSize()),
-             static_cast<float>(image.width()), static_cast<float>(image.height())};
-
-    collect(scene);
-    buildMask(scene);
-
-    for (const Item& item : items_) {
-        switch (item.kind) {
-            case Item::Kind::Sprite:
-                drawSprite(canvas, static_cast<const SpriteRenderer&>(*item.component));
-                break;
-            case Item::Kind::Text:
-                drawText(canvas, static_cast<const TextMesh&>(*item.component));
-                break;
-            case Item::Kind::Line:
-                drawLine(canvas, static_cast<const LineRenderer&>(*item.component));
-                break;
-            case Item::Kind::Particles:
-                drawParticles(canvas, static_cast<const ParticleSystem&>(*item.component));
-                break;
+    {  // 1. the camera's background, and its view of the image
+        Color background = camera->background();
+        background.a = 1;
+        image.fill(toRgba8(background));
+        const Vector3 eye = camera->transform().position();
+        view_ = {eye.x, eye.y, static_cast<float>(image.height()) / (2 * camera->orthographicSize()),
+                 static_cast<float>(image.width()), static_cast<float>(image.height())};
+    }
+    {  // 2. what is drawn, in draw order, and the masks' coverage
+        collect(scene);
+        buildMask(scene);
+    }
+    {  // 3. the world
+        for (const Item& item : items_) {
+            switch (item.kind) {
+                case Item::Kind::Sprite:
+                    drawSprite(canvas, static_cast<const SpriteRenderer&>(*item.component));
+                    break;
+                case Item::Kind::Text:
+                    drawText(canvas, static_cast<const TextMesh&>(*item.component));
+                    break;
+                case Item::Kind::Line:
+                    drawLine(canvas, static_cast<const LineRenderer&>(*item.component));
+                    break;
+                case Item::Kind::Particles:
+                    drawParticles(canvas, static_cast<const ParticleSystem&>(*item.component));
+                    break;
+            }
         }
     }
-    canvas.setMask(nullptr, false);
-    for (const UiImage* ui : uiImages_) {
-        drawUiImage(canvas, *ui);
+    {  // 4. UI images over it
+        canvas.setMask(nullptr, false);
+        for (const UiImage* ui : uiImages_) {
+            drawUiImage(canvas, *ui);
+        }
     }
     forgetOld();
 }
