@@ -1,3 +1,101 @@
-int main() {
+// camptrip: the game in a window, or headless for scenarios and screenshots.
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <variant>
+
+#include "app/options.h"
+#include "engine/render/image.h"
+#include "engine/render/png.h"
+#include "engine/render/rasterizer.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/settings.h"
+#include "engine/testing/driver.h"
+#include "engine/testing/scenario_runner.h"
+#include "frontend/sdl/window.h"
+#include "game/Game.h"
+#include "game/Scenes/MainScene.h"
+
+namespace {
+
+constexpr int kHeadlessWidth = 1920;
+constexpr int kHeadlessHeight = 1080;
+
+int writeScreenshot(engine::Scene& scene, const std::filesystem::path& path) {
+    engine::Image image(scene.screen().width(), scene.screen().height());
+    engine::Rasterizer().draw(scene, image);
+    if (const std::string error = engine::writePng(image, path); !error.empty()) {
+        std::cerr << "camptrip: " << error << '\n';
+        return 1;
+    }
     return 0;
+}
+
+int runHeadless(const camp::app::Options& options, const std::string& script) {
+    engine::testing::DriverOptions driverOptions;
+    driverOptions.fps = options.fps;
+    driverOptions.seed = options.seed.value_or(1);
+    driverOptions.screenWidth = options.screenWidth.value_or(kHeadlessWidth);
+    driverOptions.screenHeight = options.screenHeight.value_or(kHeadlessHeight);
+    driverOptions.settingsDirectory = options.settings;
+    driverOptions.echoLog = true;
+    engine::testing::Driver driver(driverOptions);
+    camp::RegisterGame(driver.scene());
+    driver.loadScene(camp::kMainSceneIndex);
+
+    bool passed = true;
+    if (options.script) {
+        passed = engine::testing::ScenarioRunner(driver, std::cout).run(script).ok();
+    }
+    driver.frames(options.frames.value_or(0));
+    if (options.screenshot && writeScreenshot(driver.scene(), *options.screenshot) != 0) {
+        return 1;
+    }
+    return passed ? 0 : 1;
+}
+
+int runWindowed(const camp::app::Options& options) {
+    engine::Scene scene;
+    scene.settings().open(options.settings.value_or(engine::Settings::defaultDirectory()));
+    // Each play differs unless a seed is asked for.
+    scene.random().seed(options.seed.value_or(
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
+    camp::RegisterGame(scene);
+
+    frontend::WindowOptions window;
+    window.width = options.screenWidth.value_or(window.width);
+    window.height = options.screenHeight.value_or(window.height);
+    window.frames = options.frames;
+    window.screenshot = options.screenshot;
+    return frontend::runWindow(scene, window, [&] { scene.loadScene(camp::kMainSceneIndex); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto parsed =
+        camp::app::parseOptions({argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)});
+    if (const auto* error = std::get_if<std::string>(&parsed)) {
+        std::cerr << "camptrip: " << *error << " (try --help)\n";
+        return 2;
+    }
+    const auto& options = std::get<camp::app::Options>(parsed);
+    if (options.help) {
+        std::cout << camp::app::usageText();
+        return 0;
+    }
+    std::string script;
+    if (options.script) {
+        std::ifstream in(*options.script, std::ios::binary);
+        if (!in) {
+            std::cerr << "camptrip: cannot read the script " << options.script->string() << '\n';
+            return 2;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        script = text.str();
+    }
+    return options.headless ? runHeadless(options, script) : runWindowed(options);
 }

@@ -19,6 +19,7 @@
 // Hiding or destroying an object stops, for good, every routine that its behaviours started.
 // Disabling a behaviour does not stop its routines (it only stops update and events).
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -47,6 +48,9 @@ public:
     void setEnabled(bool enabled);
     // Enabled and on an object that is active in the hierarchy.
     bool isLive() const;
+    // Rises with every component that joins the scene: a stable "created earlier" order (the
+    // last tie-break of draw order).
+    std::uint64_t creationIndex() const { return creationIndex_; }
 
     virtual void onCreated() {}
     virtual void onShown() {}
@@ -63,6 +67,7 @@ private:
     friend class GameObject;
     friend class Scene;
     GameObject* owner_ = nullptr;
+    std::uint64_t creationIndex_ = 0;
     bool enabled_ = true;
     bool created_ = false;
     bool wasLive_ = false;  // what the last shown/hidden hook told this component

@@ -32,6 +32,7 @@ GameObject& GameObject::addChild(std::string name) {
 void GameObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
+    c.creationIndex_ = scene_->nextComponentIndex_++;
     if (dynamic_cast<Behaviour*>(&c) != nullptr) {
         ++behaviourCount_;
     }

@@ -194,6 +194,7 @@ private:
     std::map<int, SceneBuild> sceneBuilds_;
     int sceneIndex_ = -1;
     int pendingSceneLoad_ = -1;
+    std::uint64_t nextComponentIndex_ = 1;
     int buildDepth_ = 0;
     bool inFrame_ = false;
     bool behavioursDirty_ = false;

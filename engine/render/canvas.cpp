@@ -1,0 +1,506 @@
+#include "engine/render/canvas.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// A pixel index from a coordinate, clamped first so that far-off coordinates stay defined.
+int pixel(double v, int lo, int hi) {
+    return static_cast<int>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
+}
+
+// --- packed pixels: a pixel as one 32-bit word, red in the low byte.
+static_assert(std::endian::native == std::endian::little, "packed pixels assume a little-endian machine");
+
+std::uint32_t pack(Rgba8 p) {
+    return std::bit_cast<std::uint32_t>(p);
+}
+
+Rgba8 unpack(std::uint32_t v) {
+    return std::bit_cast<Rgba8>(v);
+}
+
+// a + (b - a) * f / 256 on every channel at once, f in 0..256.
+std::uint32_t lerpPacked(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
+    const std::uint32_t g = 256 - f;
+    const std::uint32_t rb = (((a & 0x00FF00FFu) * g + (b & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
+    const std::uint32_t ga =
+        ((((a >> 8) & 0x00FF00FFu) * g + ((b >> 8) & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
+    return rb | (ga << 8);
+}
+
+// Premultiplied src over dst, every channel at once, exact to the rounding of / 255.
+std::uint32_t overPacked(std::uint32_t src, std::uint32_t dst) {
+    const std::uint32_t k = 255u - (src >> 24);
+    std::uint32_t rb = (dst & 0x00FF00FFu) * k + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    std::uint32_t ga = ((dst >> 8) & 0x00FF00FFu) * k + 0x00800080u;
+    ga = ((ga + ((ga >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    return src + (rb | (ga << 8));
+}
+
+// A colour that multiplies premultiplied pixels: each factor in 0..256.
+struct Tint {
+    std::uint32_t r = 256, g = 256, b = 256, a = 256;
+
+    bool isIdentity() const { return r == 256 && g == 256 && b == 256 && a == 256; }
+    bool isInvisible() const { return a == 0; }
+
+    explicit Tint(Color c) {
+        const float alpha = saturate(c.a);
+        const auto factor = [&](float v) {
+            return static_cast<std::uint32_t>(std::lround(saturate(v) * alpha * 256.0f));
+        };
+        r = factor(c.r);
+        g = factor(c.g);
+        b = factor(c.b);
+        a = static_cast<std::uint32_t>(std::lround(alpha * 256.0f));
+    }
+
+    std::uint32_t apply(std::uint32_t p) const {
+        const Rgba8 s = unpack(p);
+        return pack({static_cast<std::uint8_t>((s.r * r + 128) >> 8),
+                     static_cast<std::uint8_t>((s.g * g + 128) >> 8),
+                     static_cast<std::uint8_t>((s.b * b + 128) >> 8),
+                     static_cast<std::uint8_t>((s.a * a + 128) >> 8)});
+    }
+};
+
+std::uint32_t scalePacked(std::uint32_t p, std::uint32_t coverage) {
+    return pack(scaled(unpack(p), coverage));
+}
+
+[[gnu::always_inline]] inline void blendPacked(Rgba8& dst, std::uint32_t src) {
+    const std::uint32_t a = src >> 24;
+    if (a == 255) {
+        dst = unpack(src);
+    } else if (a != 0) {
+        dst = unpack(overPacked(src, pack(dst)));
+    }
+}
+
+// Content columns [from, to) of one row, by its runs, to image columns shifted by `left`:
+// opaque runs copied, clear ones skipped, the rest blended.
+void blitRuns(std::span<const Bitmap::Run> runs, const Rgba8* src, Rgba8* dst, int left, int from, int to) {
+    for (const Bitmap::Run& run : runs) {
+        const int a = std::max(from, run.start);
+        const int b = std::min(to, run.start + run.length);
+        if (a >= b) {
+            continue;
+        }
+        switch (run.kind) {
+            case Bitmap::Run::Kind::Clear:
+                break;
+            case Bitmap::Run::Kind::Opaque:
+                std::copy(src + a, src + b, dst + (a + left));
+                break;
+            case Bitmap::Run::Kind::Partial:
+                for (int x = a; x < b; ++x) {
+                    dst[x + left] = unpack(overPacked(pack(src[x]), pack(dst[x + left])));
+                }
+                break;
+        }
+    }
+}
+
+// Narrows [x0, x1) to the pixels whose centre c = x + 0.5 has lo <= base + step * c <= hi.
+void clipSpan(double base, double step, double lo, double hi, int& x0, int& x1) {
+    if (std::fabs(step) < 1e-12) {
+        if (base < lo || base > hi) {
+            x1 = x0;
+        }
+        return;
+    }
+    double a = (lo - base) / step - 0.5;
+    double b = (hi - base) / step - 0.5;
+    if (a > b) {
+        std::swap(a, b);
+    }
+    x0 = std::max(x0, pixel(std::ceil(a), x0, x1));
+    x1 = std::min(x1, pixel(std::floor(b) + 1, x0, x1));
+}
+
+// The inverse of a placement: image point -> content point.
+struct Inverse {
+    double uu, uv, vu, vv;  // u = uu * dx + uv * dy, v = vu * dx + vv * dy
+    Vector2 origin;
+    bool valid = false;
+
+    explicit Inverse(const Placement& p) : origin(p.origin) {
+        const double det =
+            static_cast<double>(p.axisU.x) * p.axisV.y - static_cast<double>(p.axisV.x) * p.axisU.y;
+        if (std::fabs(det) < 1e-9) {
+            uu = uv = vu = vv = 0;
+            return;
+        }
+        uu = p.axisV.y / det;
+        uv = -p.axisV.x / det;
+        vu = -p.axisU.y / det;
+        vv = p.axisU.x / det;
+        valid = true;
+    }
+};
+
+// Pixel bounds of a placement's parallelogram over the content box [0, w] x [0, h], clipped.
+bool pixelBounds(const Placement& p, float w, float h, int width, int height, int& x0, int& y0, int& x1,
+                 int& y1) {
+    const Vector2 c[4] = {p.origin, p.origin + p.axisU * w, p.origin + p.axisV * h,
+                          p.origin + p.axisU * w + p.axisV * h};
+    float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
+    for (const Vector2& v : c) {
+        minX = std::min(minX, v.x);
+        maxX = std::max(maxX, v.x);
+        minY = std::min(minY, v.y);
+        maxY = std::max(maxY, v.y);
+    }
+    if (!(maxX > 0 && maxY > 0 && minX < static_cast<float>(width) && minY < static_cast<float>(height))) {
+        return false;
+    }
+    x0 = pixel(std::floor(minX) - 1, 0, width);
+    y0 = pixel(std::floor(minY) - 1, 0, height);
+    x1 = pixel(std::ceil(maxX) + 1, 0, width);
+    y1 = pixel(std::ceil(maxY) + 1, 0, height);
+    return x0 < x1 && y0 < y1;
+}
+
+// Bilinear sample at padded coordinates in 16.16 fixed point (see image.h on the border).
+// Inlined by force: it is the inner loop of every turned or scaled sprite.
+[[gnu::always_inline]] inline std::uint32_t sample(const Bitmap& bitmap, std::int32_t s, std::int32_t t) {
+    const int stride = bitmap.stride();
+    const int si = s >> 16;
+    const int ti = t >> 16;
+    const std::uint32_t fs = static_cast<std::uint32_t>((s >> 8) & 0xFF) + ((s >> 7) & 1);
+    const std::uint32_t ft = static_cast<std::uint32_t>((t >> 8) & 0xFF) + ((t >> 7) & 1);
+    const Rgba8* p = bitmap.padded() + static_cast<std::ptrdiff_t>(ti) * stride + si;
+    const std::uint32_t p00 = pack(p[0]);
+    const std::uint32_t p10 = pack(p[1]);
+    const std::uint32_t p01 = pack(p[stride]);
+    const std::uint32_t p11 = pack(p[stride + 1]);
+    // Inside a flat fill (or clear space) the four agree: nothing to blend.
+    if (p00 == p10 && p00 == p01 && p00 == p11) {
+        return p00;
+    }
+    return lerpPacked(lerpPacked(p00, p10, fs), lerpPacked(p01, p11, fs), ft);
+}
+
+// A 16.16 fixed-point coordinate, clamped in floating point first so the cast stays defined.
+std::int32_t fixed(double v, std::int32_t max) {
+    return static_cast<std::int32_t>(std::clamp(v, 0.0, static_cast<double>(max)));
+}
+
+bool isOne(float v, float length) {
+    return std::fabs(std::fabs(v) - 1.0f) * length <= 0.6f;
+}
+bool isZero(float v, float length) {
+    return std::fabs(v) * length <= 0.6f;
+}
+
+}  // namespace
+
+// --- mask
+
+void CoverageMask::reset(int w, int h) {
+    width = w;
+    height = h;
+    values.assign(static_cast<std::size_t>(w) * h, 0);
+}
+
+void CoverageMask::add(const Bitmap& bitmap, const Placement& at) {
+    const Inverse inv(at);
+    int x0, y0, x1, y1;
+    const float bw = static_cast<float>(bitmap.width());
+    const float bh = static_cast<float>(bitmap.height());
+    if (!inv.valid || !pixelBounds(at, bw, bh, width, height, x0, y0, x1, y1)) {
+        return;
+    }
+    const std::int32_t maxS = (bitmap.width() + 1) * 65536 - 1;
+    const std::int32_t maxT = (bitmap.height() + 1) * 65536 - 1;
+    for (int y = y0; y < y1; ++y) {
+        const double dy = y + 0.5 - at.origin.y;
+        const double u0 = inv.uv * dy - inv.uu * at.origin.x;
+        const double v0 = inv.vv * dy - inv.vu * at.origin.x;
+        int a = x0, b = x1;
+        clipSpan(u0, inv.uu, -0.5, bw + 0.5, a, b);
+        clipSpan(v0, inv.vu, -0.5, bh + 0.5, a, b);
+        std::uint8_t* row = values.data() + static_cast<std::size_t>(y) * width;
+        for (int x = a; x < b; ++x) {
+            const double c = x + 0.5;
+            const std::int32_t s = fixed((u0 + inv.uu * c + 0.5) * 65536.0, maxS);
+            const std::int32_t t = fixed((v0 + inv.vu * c + 0.5) * 65536.0, maxT);
+            row[x] = std::max(row[x], static_cast<std::uint8_t>(sample(bitmap, s, t) >> 24));
+        }
+    }
+}
+
+// --- canvas
+
+void Canvas::setMask(const CoverageMask* mask, bool outside) {
+    mask_ = mask;
+    maskOutside_ = outside;
+}
+
+void Canvas::plot(int x, int y, Rgba8 src) {
+    if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) {
+        return;
+    }
+    std::uint32_t p = pack(src);
+    if (mask_ != nullptr) {
+        const std::uint8_t m = mask_->values[static_cast<std::size_t>(y) * mask_->width + x];
+        p = scalePacked(p, maskOutside_ ? 255u - m : m);
+    }
+    blendPacked(image_->at(x, y), p);
+}
+
+void Canvas::fillRun(int y, int x0, int x1, Rgba8 src) {
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, image_->width());
+    if (y < 0 || y >= image_->height() || x0 >= x1 || src.a == 0) {
+        return;
+    }
+    Rgba8* row = image_->row(y);
+    if (mask_ != nullptr) {
+        for (int x = x0; x < x1; ++x) {
+            plot(x, y, src);
+        }
+    } else if (src.a == 255) {
+        std::fill(row + x0, row + x1, src);
+    } else {
+        const std::uint32_t p = pack(src);
+        for (int x = x0; x < x1; ++x) {
+            row[x] = unpack(overPacked(p, pack(row[x])));
+        }
+    }
+}
+
+void Canvas::drawBitmap(const Bitmap& bitmap, const Placement& at, Color tintColour) {
+    const Tint tint(tintColour);
+    const int bw = bitmap.width();
+    const int bh = bitmap.height();
+    if (tint.isInvisible() || bw <= 0 || bh <= 0) {
+        return;
+    }
+    const bool tinted = !tint.isIdentity();
+    const float fw = static_cast<float>(bw);
+    const float fh = static_cast<float>(bh);
+
+    // One bitmap pixel per image pixel, axes along the image's: copy rows, no filtering.
+    if (isOne(at.axisU.x, fw) && isZero(at.axisU.y, fw) && isZero(at.axisV.x, fh) && isOne(at.axisV.y, fh)) {
+        const bool mirrorX = at.axisU.x < 0;
+        const bool mirrorY = at.axisV.y < 0;
+        const int left = static_cast<int>(std::lround(at.origin.x - (mirrorX ? fw : 0.0f)));
+        const int top = static_cast<int>(std::lround(at.origin.y - (mirrorY ? fh : 0.0f)));
+        const int x0 = std::max(0, left);
+        const int x1 = std::min(image_->width(), left + bw);
+        const int y0 = std::max(0, top);
+        const int y1 = std::min(image_->height(), top + bh);
+        for (int y = y0; y < y1; ++y) {
+            const int sy = mirrorY ? bh - 1 - (y - top) : y - top;
+            const Rgba8* src = bitmap.padded() + static_cast<std::ptrdiff_t>(sy + 1) * bitmap.stride() + 1;
+            Rgba8* dst = image_->row(y);
+            const std::uint8_t* maskRow =
+                mask_ != nullptr ? mask_->values.data() + static_cast<std::size_t>(y) * mask_->width
+                                 : nullptr;
+            if (!mirrorX && !tinted && maskRow == nullptr && !bitmap.runs(sy).empty()) {
+                blitRuns(bitmap.runs(sy), src, dst, left, x0 - left, x1 - left);
+                continue;
+            }
+            for (int x = x0; x < x1; ++x) {
+                std::uint32_t p = pack(src[mirrorX ? bw - 1 - (x - left) : x - left]);
+                if ((p >> 24) == 0) {
+                    continue;
+                }
+                if (tinted) {
+                    p = tint.apply(p);
+                }
+                if (maskRow != nullptr) {
+                    p = scalePacked(p, maskOutside_ ? 255u - maskRow[x] : maskRow[x]);
+                }
+                blendPacked(dst[x], p);
+            }
+        }
+        return;
+    }
+
+    // Any other placement: walk the covered pixels and sample bilinearly.
+    const Inverse inv(at);
+    int x0, y0, x1, y1;
+    if (!inv.valid || !pixelBounds(at, fw, fh, image_->width(), image_->height(), x0, y0, x1, y1)) {
+        return;
+    }
+    const std::int32_t maxS = (bw + 1) * 65536 - 1;
+    const std::int32_t maxT = (bh + 1) * 65536 - 1;
+    // Stepped in 16.16 fixed point along each row; the clamps only guard rounding at the ends.
+    const auto ds = static_cast<std::int64_t>(std::llround(inv.uu * 65536.0));
+    const auto dt = static_cast<std::int64_t>(std::llround(inv.vu * 65536.0));
+    for (int y = y0; y < y1; ++y) {
+        const double dy = y + 0.5 - at.origin.y;
+        const double u0 = inv.uv * dy - inv.uu * at.origin.x;
+        const double v0 = inv.vv * dy - inv.vu * at.origin.x;
+        int a = x0, b = x1;
+        clipSpan(u0, inv.uu, -0.5, fw + 0.5, a, b);
+        clipSpan(v0, inv.vu, -0.5, fh + 0.5, a, b);
+        if (a >= b) {
+            continue;
+        }
+        Rgba8* dst = image_->row(y);
+        const std::uint8_t* maskRow =
+            mask_ != nullptr ? mask_->values.data() + static_cast<std::size_t>(y) * mask_->width : nullptr;
+        std::int64_t s = fixed((u0 + inv.uu * (a + 0.5) + 0.5) * 65536.0, maxS);
+        std::int64_t t = fixed((v0 + inv.vu * (a + 0.5) + 0.5) * 65536.0, maxT);
+        for (int x = a; x < b; ++x, s += ds, t += dt) {
+            std::uint32_t p = sample(bitmap, static_cast<std::int32_t>(std::clamp<std::int64_t>(s, 0, maxS)),
+                                     static_cast<std::int32_t>(std::clamp<std::int64_t>(t, 0, maxT)));
+            if ((p >> 24) == 0) {
+                continue;
+            }
+            if (tinted) {
+                p = tint.apply(p);
+            }
+            if (maskRow != nullptr) {
+                p = scalePacked(p, maskOutside_ ? 255u - maskRow[x] : maskRow[x]);
+            }
+            blendPacked(dst[x], p);
+        }
+    }
+}
+
+void Canvas::fillQuad(const Placement& at, Color colour) {
+    const Rgba8 src = toRgba8(colour, true);
+    const Inverse inv(at);
+    int x0, y0, x1, y1;
+    if (src.a == 0 || !inv.valid ||
+        !pixelBounds(at, 1, 1, image_->width(), image_->height(), x0, y0, x1, y1)) {
+        return;
+    }
+    // Widths of the quad across its u and v edges, in pixels: a pixel's distance to an edge
+    // is its u (or v) distance times that width.
+    const double area = std::fabs(static_cast<double>(at.axisU.x) * at.axisV.y -
+                                  static_cast<double>(at.axisV.x) * at.axisU.y);
+    const double widthU = area / std::max(1e-9, static_cast<double>(at.axisV.magnitude()));
+    const double widthV = area / std::max(1e-9, static_cast<double>(at.axisU.magnitude()));
+    const auto cover = [](double t, double width) {
+        const double d = std::min(t, 1.0 - t) * width + 0.5;
+        return std::clamp(std::min(d, width), 0.0, 1.0);
+    };
+    for (int y = y0; y < y1; ++y) {
+        const double dy = y + 0.5 - at.origin.y;
+        const double u0 = inv.uv * dy - inv.uu * at.origin.x;
+        const double v0 = inv.vv * dy - inv.vu * at.origin.x;
+        int a = x0, b = x1;
+        clipSpan(u0, inv.uu, -0.5 / widthU, 1 + 0.5 / widthU, a, b);
+        clipSpan(v0, inv.vu, -0.5 / widthV, 1 + 0.5 / widthV, a, b);
+        // Inside by half a pixel from every edge: full coverage, filled as a run.
+        int ia = a, ib = b;
+        clipSpan(u0, inv.uu, 0.5 / widthU, 1 - 0.5 / widthU, ia, ib);
+        clipSpan(v0, inv.vu, 0.5 / widthV, 1 - 0.5 / widthV, ia, ib);
+        if (ia >= ib) {
+            ia = ib = b;
+        }
+        for (int x = a; x < b; ++x) {
+            if (x == ia) {
+                fillRun(y, ia, ib, src);
+                x = ib - 1;
+                continue;
+            }
+            const double c = x + 0.5;
+            const double coverage = cover(u0 + inv.uu * c, widthU) * cover(v0 + inv.vu * c, widthV);
+            if (coverage > 0) {
+                plot(x, y, scaled(src, static_cast<std::uint32_t>(coverage * 255.0 + 0.5)));
+            }
+        }
+    }
+}
+
+namespace {
+
+bool isFinite(Vector2 p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+}  // namespace
+
+void Canvas::fillDisc(Vector2 centre, float radius, Color colour) {
+    if (!isFinite(centre) || !std::isfinite(radius)) {
+        return;
+    }
+    Rgba8 src = toRgba8(colour, true);
+    if (radius < 0.5f) {
+        // Too small to cover a pixel: keep its brightness by its area instead.
+        src = scaled(src, static_cast<std::uint32_t>(radius / 0.5f * radius / 0.5f * 255.0f));
+        radius = 0.5f;
+    }
+    if (src.a == 0) {
+        return;
+    }
+    const int x0 = pixel(std::floor(centre.x - radius - 1), 0, image_->width());
+    const int x1 = pixel(std::ceil(centre.x + radius + 1), 0, image_->width());
+    const int y0 = pixel(std::floor(centre.y - radius - 1), 0, image_->height());
+    const int y1 = pixel(std::ceil(centre.y + radius + 1), 0, image_->height());
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - centre.x;
+            const float dy = static_cast<float>(y) + 0.5f - centre.y;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            const float coverage = std::clamp(radius + 0.5f - d, 0.0f, 1.0f);
+            if (coverage > 0) {
+                plot(x, y, scaled(src, static_cast<std::uint32_t>(coverage * 255.0f + 0.5f)));
+            }
+        }
+    }
+}
+
+void Canvas::drawSegment(Vector2 a, Vector2 b, float width, Color colour) {
+    if (!isFinite(a) || !isFinite(b) || !std::isfinite(width)) {
+        return;
+    }
+    Rgba8 src = toRgba8(colour, true);
+    if (width < 1.0f) {
+        // A hairline: one pixel wide, as faint as it is thin.
+        src = scaled(src, static_cast<std::uint32_t>(std::max(0.0f, width) * 255.0f));
+        width = 1.0f;
+    }
+    if (src.a == 0) {
+        return;
+    }
+    const float half = width * 0.5f;
+    const Vector2 d = b - a;
+    const float lengthSq = d.sqrMagnitude();
+    const auto coverageAt = [&](float px, float py) {
+        const Vector2 p{px - a.x, py - a.y};
+        const float t = lengthSq > 0 ? std::clamp(Vector2::dot(p, d) / lengthSq, 0.0f, 1.0f) : 0.0f;
+        const float dist = (p - d * t).magnitude();
+        return std::clamp(half + 0.5f - dist, 0.0f, 1.0f);
+    };
+    // Step along the longer axis so that every pixel is visited once.
+    const bool alongX = std::fabs(d.x) >= std::fabs(d.y);
+    const float slope = alongX ? (d.x != 0 ? d.y / d.x : 0) : (d.y != 0 ? d.x / d.y : 0);
+    const float reach = half * std::sqrt(1 + slope * slope) + 1.5f;
+    const float majorA = alongX ? a.x : a.y;
+    const float majorB = alongX ? b.x : b.y;
+    const float minorA = alongX ? a.y : a.x;
+    const int limit = alongX ? image_->width() : image_->height();
+    const int minorLimit = alongX ? image_->height() : image_->width();
+    const int m0 = pixel(std::floor(std::min(majorA, majorB) - half - 1), 0, limit);
+    const int m1 = pixel(std::ceil(std::max(majorA, majorB) + half + 1), 0, limit);
+    for (int m = m0; m < m1; ++m) {
+        const float mc =
+            std::clamp(static_cast<float>(m) + 0.5f, std::min(majorA, majorB), std::max(majorA, majorB));
+        const float centre = minorA + (mc - majorA) * slope;
+        const int n0 = pixel(std::floor(centre - reach), 0, minorLimit);
+        const int n1 = pixel(std::ceil(centre + reach), 0, minorLimit);
+        for (int n = n0; n < n1; ++n) {
+            const int x = alongX ? m : n;
+            const int y = alongX ? n : m;
+            const float coverage = coverageAt(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            if (coverage > 0) {
+                plot(x, y, scaled(src, static_cast<std::uint32_t>(coverage * 255.0f + 0.5f)));
+            }
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// Drawing primitives over an image: bitmaps through an affine placement, solid quads, discs
+// and thick segments, all anti-aliased, clipped to the image, and optionally limited by a
+// coverage mask. Colours blend premultiplied over the opaque image.
+//
+// Image coordinates: pixel (x, y) covers [x, x + 1] x [y, y + 1], rows from the top.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/vector.h"
+#include "engine/render/image.h"
+
+namespace engine {
+
+// Where a bitmap lands: its content point (u, v) (bitmap pixels, v down) goes to
+// origin + u * axisU + v * axisV. For a quad, (u, v) run over the unit square.
+struct Placement {
+    Vector2 origin;
+    Vector2 axisU;
+    Vector2 axisV;
+};
+
+// One 8-bit coverage value per image pixel.
+struct CoverageMask {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> values;
+
+    void reset(int w, int h);
+    // Adds a bitmap's alpha (the larger value wins).
+    void add(const Bitmap& bitmap, const Placement& at);
+};
+
+class Canvas {
+public:
+    explicit Canvas(Image& image) : image_(&image) {}
+
+    // Limits the draws that follow to the mask's coverage, or to what it leaves out; nullptr
+    // lifts the limit.
+    void setMask(const CoverageMask* mask, bool outside);
+
+    void drawBitmap(const Bitmap& bitmap, const Placement& at, Color tint);
+    void fillQuad(const Placement& at, Color colour);
+    void fillDisc(Vector2 centre, float radius, Color colour);
+    void drawSegment(Vector2 a, Vector2 b, float width, Color colour);
+
+private:
+    void plot(int x, int y, Rgba8 premultiplied);
+    void fillRun(int y, int x0, int x1, Rgba8 premultiplied);
+
+    Image* image_;
+    const CoverageMask* mask_ = nullptr;
+    bool maskOutside_ = false;
+};
+
+}  // namespace engine

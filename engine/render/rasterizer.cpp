@@ -1,0 +1,455 @@
+#include "engine/render/rasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+#include "engine/render/camera.h"
+#include "engine/render/font.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/look_baker.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_catalog.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
+#include "engine/render/ui_image.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+namespace {
+
+// Limits of one baked bitmap; larger sprites are baked smaller and stretched.
+constexpr int kMaxSide = 8192;
+constexpr double kMaxPixels = 8.0 * 1024 * 1024;
+// What the store may hold before it forgets bitmaps not drawn lately.
+constexpr std::size_t kCacheBudget = 192u * 1024 * 1024;
+// A drawer whose size changed this many times, each within kSteadyDraws of the last, is
+// baked at stepped sizes until it keeps one size for kSteadyDraws draws.
+constexpr int kChangesForSteps = 3;
+constexpr int kSteadyDraws = 30;
+
+Color multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+// The next size up on a scale of four steps per doubling.
+int stepped(int n) {
+    if (n <= 1) {
+        return 1;
+    }
+    const double steps = std::ceil(4.0 * std::log2(static_cast<double>(n)) - 1e-9);
+    return static_cast<int>(std::ceil(std::exp2(steps / 4.0) - 1e-9));
+}
+
+// A small hash for the particle bursts: the same seed and index always give the same spark.
+float unitHash(std::uint32_t seed, std::uint32_t index, std::uint32_t salt) {
+    std::uint32_t h = seed ^ (index * 0x9E3779B9u) ^ (salt * 0x85EBCA6Bu);
+    h ^= h >> 16;
+    h *= 0x7FEB352Du;
+    h ^= h >> 15;
+    h *= 0x846CA68Bu;
+    h ^= h >> 16;
+    return static_cast<float>(h & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
+}
+
+bool isLiveObject(const GameObject& o) {
+    return o.activeInHierarchy() && !o.isDestroyPending();
+}
+
+}  // namespace
+
+std::size_t Rasterizer::KeyHash::operator()(const KeyView& k) const {
+    std::size_t h = std::hash<std::string_view>{}(k.name);
+    h ^= static_cast<std::size_t>(k.width) * 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    h ^= static_cast<std::size_t>(k.height) * 0xC2B2AE3D27D4EB4Full + (h << 6) + (h >> 2);
+    return h ^ static_cast<std::size_t>(k.isText);
+}
+
+Vector2 Rasterizer::View::point(Vector3 world) const {
+    return {(world.x - cameraX) * pixelsPerUnit + width * 0.5f,
+            height * 0.5f - (world.y - cameraY) * pixelsPerUnit};
+}
+
+Vector2 Rasterizer::View::vector(Vector3 world) const {
+    return {world.x * pixelsPerUnit, -world.y * pixelsPerUnit};
+}
+
+Rasterizer::Rasterizer() = default;
+Rasterizer::~Rasterizer() = default;
+
+Font& Rasterizer::font() {
+    if (!font_) {
+        font_ = std::make_unique<Font>();
+    }
+    return *font_;
+}
+
+void Rasterizer::clearCache() {
+    cache_.clear();
+    histories_.clear();
+    cachedBytes_ = 0;
+}
+
+void Rasterizer::draw(const Scene& scene, Image& image) {
+    ++drawCount_;
+    Canvas canvas(image);
+    const Camera* camera = scene.mainCamera();
+    if (camera == nullptr || image.width() <= 0 || image.height() <= 0 || !(camera->orthographicSize() > 0)) {
+        image.fill({0, 0, 0, 255});
+        return;
+    }
+    {  // 1. the camera's background, and its view of the image
+        Color background = camera->background();
+        background.a = 1;
+        image.fill(toRgba8(background));
+        const Vector3 eye = camera->transform().position();
+        view_ = {eye.x, eye.y, static_cast<float>(image.height()) / (2 * camera->orthographicSize()),
+                 static_cast<float>(image.width()), static_cast<float>(image.height())};
+    }
+    {  // 2. what is drawn, in draw order, and the masks' coverage
+        collect(scene);
+        buildMask(scene);
+    }
+    {  // 3. the world
+        for (const Item& item : items_) {
+            switch (item.kind) {
+                case Item::Kind::Sprite:
+                    drawSprite(canvas, static_cast<const SpriteRenderer&>(*item.component));
+                    break;
+                case Item::Kind::Text:
+                    drawText(canvas, static_cast<const TextMesh&>(*item.component));
+                    break;
+                case Item::Kind::Line:
+                    drawLine(canvas, static_cast<const LineRenderer&>(*item.component));
+                    break;
+                case Item::Kind::Particles:
+                    drawParticles(canvas, static_cast<const ParticleSystem&>(*item.component));
+                    break;
+            }
+        }
+    }
+    {  // 4. UI images over it
+        canvas.setMask(nullptr, false);
+        for (const UiImage* ui : uiImages_) {
+            drawUiImage(canvas, *ui);
+        }
+    }
+    forgetOld();
+}
+
+// --- what to draw, in which order
+
+void Rasterizer::collect(const Scene& scene) {
+    items_.clear();
+    uiImages_.clear();
+    hasMask_ = false;
+    for (const GameObject* root : scene.roots()) {
+        visit(*root);
+    }
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        if (a.order != b.order) {
+            return a.order < b.order;
+        }
+        if (a.z != b.z) {
+            return a.z > b.z;
+        }
+        return a.created < b.created;
+    });
+    std::sort(uiImages_.begin(), uiImages_.end(), [](const UiImage* a, const UiImage* b) {
+        if (a->sortingOrder() != b->sortingOrder()) {
+            return a->sortingOrder() < b->sortingOrder();
+        }
+        return a->creationIndex() < b->creationIndex();
+    });
+}
+
+void Rasterizer::visit(const GameObject& o) {
+    if (!isLiveObject(o)) {
+        return;
+    }
+    for (const auto& owned : o.components()) {
+        const Component* c = owned.get();
+        if (!c->isLive()) {
+            continue;
+        }
+        const float z = o.transform().position().z;
+        if (const auto* s = dynamic_cast<const SpriteRenderer*>(c)) {
+            if (!s->sprite().empty()) {
+                items_.push_back({Item::Kind::Sprite, s->sortingOrder(), z, c->creationIndex(), c});
+                hasMask_ = hasMask_ || s->maskInteraction() != MaskInteraction::None;
+            }
+        } else if (const auto* t = dynamic_cast<const TextMesh*>(c)) {
+            if (!t->text().empty()) {
+                items_.push_back({Item::Kind::Text, t->sortingOrder(), z, c->creationIndex(), c});
+            }
+        } else if (const auto* l = dynamic_cast<const LineRenderer*>(c)) {
+            if (l->positionCount() > 0) {
+                float sum = 0;
+                for (const Vector3& p : l->positions()) {
+                    sum += p.z;
+                }
+                items_.push_back({Item::Kind::Line, l->sortingOrder(),
+                                  sum / static_cast<float>(l->positionCount()), c->creationIndex(), c});
+            }
+        } else if (const auto* p = dynamic_cast<const ParticleSystem*>(c)) {
+            if (p->isPlaying()) {
+                items_.push_back({Item::Kind::Particles, p->sortingOrder(), z, c->creationIndex(), c});
+            }
+        } else if (const auto* u = dynamic_cast<const UiImage*>(c)) {
+            if (!u->sprite().empty()) {
+                uiImages_.push_back(u);
+            }
+        }
+    }
+    for (const Transform* child : o.transform().children()) {
+        visit(child->gameObject());
+    }
+}
+
+void Rasterizer::buildMask(const Scene& scene) {
+    if (!hasMask_) {
+        return;
+    }
+    mask_.reset(static_cast<int>(view_.width), static_cast<int>(view_.height));
+    for (const SpriteMask* m : scene.findObjectsOfType<SpriteMask>()) {
+        if (!m->isLive() || m->sprite().empty()) {
+            continue;
+        }
+        const SpriteLook& look = scene.sprites().find(m->sprite());
+        const Frame f = frameOf(m->transform());
+        const Vector2 lo{-look.pivot.x * look.size.x, -look.pivot.y * look.size.y};
+        int w = 0, h = 0;
+        bakeSize(m, f.x.magnitude() * look.size.x, f.y.magnitude() * look.size.y, w, h);
+        if (w <= 0 || h <= 0) {
+            continue;
+        }
+        const Bitmap& bitmap = bakedLook(look, w, h);
+        const Placement at{f.origin + f.x * lo.x + f.y * (lo.y + look.size.y), f.x * (look.size.x / w),
+                           f.y * (-look.size.y / h)};
+        mask_.add(bitmap, at);
+    }
+}
+
+Rasterizer::Frame Rasterizer::frameOf(const Transform& t) const {
+    const Vector3 o = t.transformPoint({0, 0, 0});
+    return {view_.point(o), view_.vector(t.transformPoint({1, 0, 0}) - o),
+            view_.vector(t.transformPoint({0, 1, 0}) - o)};
+}
+
+// --- drawers
+
+void Rasterizer::drawSprite(Canvas& canvas, const SpriteRenderer& renderer) {
+    const Color tint = renderer.color();
+    if (tint.a <= 0) {
+        return;
+    }
+    const SpriteLook& look = renderer.scene().sprites().find(renderer.sprite());
+    const Frame f = frameOf(renderer.transform());
+    // Flipping mirrors the sprite about its pivot, which is the object's origin.
+    const float sx = renderer.flipX() ? -1.0f : 1.0f;
+    const float sy = renderer.flipY() ? -1.0f : 1.0f;
+    const Vector2 lo{-look.pivot.x * look.size.x, -look.pivot.y * look.size.y};
+    const Vector2 axisX = f.x * sx;
+    const Vector2 axisY = f.y * sy;
+    const Vector2 topLeft = f.origin + axisX * lo.x + axisY * (lo.y + look.size.y);
+    switch (renderer.maskInteraction()) {
+        case MaskInteraction::None:
+            canvas.setMask(nullptr, false);
+            break;
+        case MaskInteraction::VisibleInsideMask:
+            canvas.setMask(&mask_, false);
+            break;
+        case MaskInteraction::VisibleOutsideMask:
+            canvas.setMask(&mask_, true);
+            break;
+    }
+    drawLook(canvas, look, &renderer, topLeft, axisX, axisY, f.x.magnitude() * look.size.x,
+             f.y.magnitude() * look.size.y, tint);
+    canvas.setMask(nullptr, false);
+}
+
+void Rasterizer::drawLook(Canvas& canvas, const SpriteLook& look, const void* who, Vector2 topLeft,
+                          Vector2 axisX, Vector2 axisY, float widthPixels, float heightPixels, Color tint) {
+    // Too small to see, or not a number (a broken transform draws nothing).
+    if (!(widthPixels >= 0.05f && heightPixels >= 0.05f) || !std::isfinite(topLeft.x) ||
+        !std::isfinite(topLeft.y)) {
+        return;
+    }
+    const Placement unit{topLeft, axisX * look.size.x, axisY * -look.size.y};
+    // Off the picture: nothing to bake.
+    const Vector2 corners[4] = {unit.origin, unit.origin + unit.axisU, unit.origin + unit.axisV,
+                                unit.origin + unit.axisU + unit.axisV};
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Vector2& c : corners) {
+        minX = std::min(minX, c.x);
+        maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y);
+        maxY = std::max(maxY, c.y);
+    }
+    if (maxX < -1 || maxY < -1 || minX > view_.width + 1 || minY > view_.height + 1) {
+        return;
+    }
+    if (isSolidLook(look)) {
+        canvas.fillQuad(unit, multiply(look.layers[0].fill, tint));
+        return;
+    }
+    int w = 0, h = 0;
+    bakeSize(who, widthPixels, heightPixels, w, h);
+    const Bitmap& bitmap = bakedLook(look, w, h);
+    canvas.drawBitmap(bitmap, {topLeft, unit.axisU * (1.0f / w), unit.axisV * (1.0f / h)}, tint);
+}
+
+void Rasterizer::drawText(Canvas& canvas, const TextMesh& text) {
+    if (text.color().a <= 0) {
+        return;
+    }
+    const Frame f = frameOf(text.transform());
+    int lineHeight = 0, unused = 0;
+    bakeSize(&text, 1, text.height() * f.y.magnitude(), unused, lineHeight);
+    if (lineHeight < 2) {
+        return;
+    }
+    const Bitmap& bitmap = bakedText(text.text(), lineHeight);
+    if (bitmap.width() == 0) {
+        return;
+    }
+    // Local units per bitmap pixel; the text is centred on its object.
+    const float k = text.height() / static_cast<float>(lineHeight);
+    const Vector2 origin = f.origin + f.x * (-0.5f * bitmap.width() * k) + f.y * (0.5f * bitmap.height() * k);
+    canvas.drawBitmap(bitmap, {origin, f.x * k, f.y * -k}, text.color());
+}
+
+void Rasterizer::drawLine(Canvas& canvas, const LineRenderer& line) {
+    const float width = line.width() * view_.pixelsPerUnit;
+    const auto& points = line.positions();
+    if (points.size() == 1) {
+        canvas.fillDisc(view_.point(points[0]), width * 0.5f, line.color());
+        return;
+    }
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        canvas.drawSegment(view_.point(points[i - 1]), view_.point(points[i]), width, line.color());
+    }
+}
+
+void Rasterizer::drawParticles(Canvas& canvas, const ParticleSystem& particles) {
+    // A burst of sparks flying out from the object, slowing, falling a little and fading.
+    const double age = particles.age();
+    if (age < 0 || particles.duration() <= 0) {
+        return;
+    }
+    const float life = particles.duration();
+    const float t = static_cast<float>(particles.loop() ? std::fmod(age, life) : age) / life;
+    const float spread = particles.spread();
+    const Vector3 at = particles.transform().position();
+    const std::uint32_t seed = particles.burstSeed();
+    const Color base = particles.color();
+    for (int i = 0; i < particles.count(); ++i) {
+        const auto index = static_cast<std::uint32_t>(i);
+        const float angle = unitHash(seed, index, 1) * 2.0f * std::numbers::pi_v<float>;
+        const float speed = (0.35f + 0.65f * unitHash(seed, index, 2)) * spread * 2.2f;
+        const float travel = speed * (1.0f - (1.0f - t) * (1.0f - t));
+        const Vector3 p{at.x + std::cos(angle) * travel,
+                        at.y + std::sin(angle) * travel - 0.8f * spread * t * t, at.z};
+        const float radius = (0.05f + 0.07f * unitHash(seed, index, 3)) * spread * (1.0f - 0.6f * t);
+        const float light = 0.85f + 0.3f * unitHash(seed, index, 4);
+        const Color c{base.r * light, base.g * light, base.b * light, base.a * (1.0f - t * t)};
+        canvas.fillDisc(view_.point(p), radius * view_.pixelsPerUnit, c);
+    }
+}
+
+void Rasterizer::drawUiImage(Canvas& canvas, const UiImage& ui) {
+    const SpriteLook& look = ui.scene().sprites().find(ui.sprite());
+    const float x0 = ui.min().x * view_.width;
+    const float x1 = ui.max().x * view_.width;
+    const float top = (1.0f - ui.max().y) * view_.height;
+    const float bottom = (1.0f - ui.min().y) * view_.height;
+    if (ui.color().a <= 0 || x1 <= x0 || bottom <= top) {
+        return;
+    }
+    // The look's box is stretched over the rectangle.
+    const Vector2 axisX{(x1 - x0) / look.size.x, 0};
+    const Vector2 axisY{0, -(bottom - top) / look.size.y};
+    drawLook(canvas, look, &ui, {x0, top}, axisX, axisY, x1 - x0, bottom - top, ui.color());
+}
+
+// --- the store of baked bitmaps
+
+void Rasterizer::bakeSize(const void* who, float widthPixels, float heightPixels, int& width, int& height) {
+    width = std::max(1, static_cast<int>(std::lround(std::min(widthPixels, 1e7f))));
+    height = std::max(1, static_cast<int>(std::lround(std::min(heightPixels, 1e7f))));
+    SizeHistory& h = histories_[who];
+    if (h.lastSeen != 0 && (width != h.width || height != h.height)) {
+        h.changes = h.steady < kSteadyDraws ? h.changes + 1 : 1;
+        h.steady = 0;
+    } else if (++h.steady >= kSteadyDraws) {
+        h.changes = 0;
+    }
+    h.width = width;
+    h.height = height;
+    h.lastSeen = drawCount_;
+    if (h.changes >= kChangesForSteps) {
+        width = stepped(width);
+        height = stepped(height);
+    }
+    width = std::min(width, kMaxSide);
+    height = std::min(height, kMaxSide);
+    const double pixels = static_cast<double>(width) * height;
+    if (pixels > kMaxPixels) {
+        const double k = std::sqrt(kMaxPixels / pixels);
+        width = std::max(1, static_cast<int>(width * k));
+        height = std::max(1, static_cast<int>(height * k));
+    }
+}
+
+const Bitmap& Rasterizer::bakedLook(const SpriteLook& look, int width, int height) {
+    const KeyView key{look.name, width, height, false};
+    auto it = cache_.find(key);
+    if (it == cache_.end()) {
+        Baked baked{bakeLook(look, width, height, font()), 0};
+        cachedBytes_ += baked.bitmap.byteSize();
+        it = cache_.emplace(CacheKey{look.name, width, height, false}, std::move(baked)).first;
+    }
+    it->second.lastUsed = drawCount_;
+    return it->second.bitmap;
+}
+
+const Bitmap& Rasterizer::bakedText(std::string_view text, int lineHeight) {
+    const KeyView key{text, lineHeight, 0, true};
+    auto it = cache_.find(key);
+    if (it == cache_.end()) {
+        Baked baked{bakeText(text, lineHeight, font()), 0};
+        cachedBytes_ += baked.bitmap.byteSize();
+        it = cache_.emplace(CacheKey{std::string(text), lineHeight, 0, true}, std::move(baked)).first;
+    }
+    it->second.lastUsed = drawCount_;
+    return it->second.bitmap;
+}
+
+void Rasterizer::forgetOld() {
+    if (drawCount_ % 600 == 0) {
+        std::erase_if(histories_,
+                      [&](const auto& entry) { return entry.second.lastSeen < drawCount_ - 600; });
+    }
+    if (cachedBytes_ <= kCacheBudget) {
+        return;
+    }
+    std::vector<std::pair<std::int64_t, const CacheKey*>> byAge;
+    for (const auto& [key, baked] : cache_) {
+        if (baked.lastUsed < drawCount_) {
+            byAge.emplace_back(baked.lastUsed, &key);
+        }
+    }
+    std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [age, key] : byAge) {
+        if (cachedBytes_ <= kCacheBudget / 2) {
+            break;
+        }
+        const auto it = cache_.find(view(*key));
+        cachedBytes_ -= it->second.bitmap.byteSize();
+        cache_.erase(it);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,158 @@
+#pragma once
+// Draws a scene, as its main camera sees it, into an RGBA image. The window, screenshots and
+// tests all draw through here, so a captured picture is what a player sees.
+//
+// What is drawn, each only while live (enabled, on an object active in the hierarchy):
+//   - sprite renderers, text meshes, line renderers and playing particle bursts, in draw
+//     order: sorting order, then the farther from the camera (larger z) first, then the
+//     earlier created; sprite masks limit the renderers that interact with them;
+//   - then UI images over the world, by sorting order, then the earlier created.
+// The picture is the image's own size: it spans twice the camera's orthographic size from
+// top to bottom and the image's aspect across. With no camera it is black.
+//
+// Speed: each look is baked once per pixel size (engine/render/look_baker.h) and kept, and
+// drawn by copying or sampling that bitmap; a renderer whose size keeps changing is baked at
+// stepped sizes and sampled, so a pulsing button does not bake every frame. Texts likewise.
+// The store forgets what has not been drawn for a while once it grows past its budget.
+// The cache assumes that a look does not change once drawn; clearCache() after changing one.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/vector.h"
+#include "engine/render/canvas.h"
+#include "engine/render/image.h"
+
+namespace engine {
+
+class Scene;
+class Component;
+class GameObject;
+class Transform;
+class Font;
+class SpriteRenderer;
+class TextMesh;
+class LineRenderer;
+class ParticleSystem;
+class UiImage;
+struct SpriteLook;
+
+class Rasterizer {
+public:
+    Rasterizer();
+    ~Rasterizer();
+    Rasterizer(const Rasterizer&) = delete;
+    Rasterizer& operator=(const Rasterizer&) = delete;
+
+    void draw(const Scene& scene, Image& image);
+
+    void clearCache();
+    std::size_t cachedBytes() const { return cachedBytes_; }
+
+private:
+    struct Item {
+        enum class Kind { Sprite, Text, Line, Particles };
+        Kind kind;
+        int order;
+        float z;
+        std::uint64_t created;
+        const Component* component;
+    };
+    // The camera's view of the image: world point -> image pixel.
+    struct View {
+        float cameraX = 0;
+        float cameraY = 0;
+        float pixelsPerUnit = 1;
+        float width = 0;
+        float height = 0;
+
+        Vector2 point(Vector3 world) const;
+        Vector2 vector(Vector3 world) const;
+    };
+    // An object's axes in image pixels per local unit.
+    struct Frame {
+        Vector2 origin;
+        Vector2 x;
+        Vector2 y;
+    };
+    struct CacheKey {
+        std::string name;
+        int width;
+        int height;
+        bool isText;
+    };
+    struct KeyView {
+        std::string_view name;
+        int width;
+        int height;
+        bool isText;
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(const KeyView& k) const;
+        std::size_t operator()(const CacheKey& k) const { return (*this)(view(k)); }
+    };
+    struct KeyEqual {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            const KeyView x = view(a);
+            const KeyView y = view(b);
+            return x.width == y.width && x.height == y.height && x.isText == y.isText && x.name == y.name;
+        }
+    };
+    struct Baked {
+        Bitmap bitmap;
+        std::int64_t lastUsed = 0;
+    };
+    struct SizeHistory {
+        int width = 0;
+        int height = 0;
+        int changes = 0;
+        int steady = 0;
+        std::int64_t lastSeen = 0;
+    };
+
+    static KeyView view(const KeyView& k) { return k; }
+    static KeyView view(const CacheKey& k) { return {k.name, k.width, k.height, k.isText}; }
+
+    void collect(const Scene& scene);
+    void visit(const GameObject& object);
+    void buildMask(const Scene& scene);
+    Frame frameOf(const Transform& t) const;
+    void drawSprite(Canvas& canvas, const SpriteRenderer& renderer);
+    void drawText(Canvas& canvas, const TextMesh& text);
+    void drawLine(Canvas& canvas, const LineRenderer& line);
+    void drawParticles(Canvas& canvas, const ParticleSystem& particles);
+    void drawUiImage(Canvas& canvas, const UiImage& image);
+    // A look whose box has its top-left corner at `topLeft` and whose local axes are axisX and
+    // axisY (image pixels per local unit); its box measures widthPixels x heightPixels.
+    void drawLook(Canvas& canvas, const SpriteLook& look, const void* who, Vector2 topLeft, Vector2 axisX,
+                  Vector2 axisY, float widthPixels, float heightPixels, Color tint);
+
+    // The size to bake at for a drawer showing something this large (see the header comment).
+    void bakeSize(const void* who, float widthPixels, float heightPixels, int& width, int& height);
+    const Bitmap& bakedLook(const SpriteLook& look, int width, int height);
+    const Bitmap& bakedText(std::string_view text, int lineHeight);
+    void forgetOld();
+    Font& font();
+
+    std::unique_ptr<Font> font_;
+    std::unordered_map<CacheKey, Baked, KeyHash, KeyEqual> cache_;
+    std::unordered_map<const void*, SizeHistory> histories_;
+    std::size_t cachedBytes_ = 0;
+    std::int64_t drawCount_ = 0;
+
+    // Per draw; kept to reuse their storage.
+    std::vector<Item> items_;
+    std::vector<const UiImage*> uiImages_;
+    CoverageMask mask_;
+    bool hasMask_ = false;
+    View view_;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "frontend/sdl/screen_mapping.h"
+
+namespace frontend {
+namespace {
+
+TEST(ScreenMapping, FlipsTheWindowsYAndScalesToThePicturesPixels) {
+    struct Case {
+        const char* what;
+        engine::Vector2 point;
+        Size window;
+        Size drawable;
+        engine::Vector2 screen;
+    };
+    const Case cases[] = {
+        {"the top left is the engine's top left", {0, 0}, {1280, 720}, {1280, 720}, {0, 720}},
+        {"the bottom right is the engine's bottom right", {1280, 720}, {1280, 720}, {1280, 720}, {1280, 0}},
+        {"a point near the top", {100.5f, 10.5f}, {1280, 720}, {1280, 720}, {100.5f, 709.5f}},
+        {"a high-density window has two pixels a unit", {320, 90}, {640, 360}, {1280, 720}, {640, 540}},
+        {"a window of no size divides by nothing", {5, 5}, {0, 0}, {1280, 720}, {6400, 720 - 3600}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(windowToScreen(c.point, c.window, c.drawable), c.screen) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace frontend
