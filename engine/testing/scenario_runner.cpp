@@ -480,7 +480,18 @@ void ScenarioRunner::expectSound(const Line& line) {
     argumentCount(line.words, 3, wanted ? "expected: expect sound CLIP" : "expected: expect nosound CLIP");
     const std::string& clip = line.words[2].text;
     const std::vector<std::string> started = driver_->clipsStarted(soundMark_);
-    const bool found = std::find(started.begin(), started.end(), clip) != started.end();
+    // The window of the next expectation opens right after the sound found, so a run of
+    // expectations also checks the order the sounds came in.
+    std::size_t foundAt = 0;
+    bool found = false;
+    const auto& log = driver_->sounds();
+    for (std::size_t i = soundMark_; i < log.size(); ++i) {
+        if (log[i].kind == SoundEvent::Kind::Start && log[i].clip == clip) {
+            found = true;
+            foundAt = i;
+            break;
+        }
+    }
     std::string seen = "seen no sound started";
     if (!started.empty()) {
         seen = "seen started";
@@ -489,8 +500,8 @@ void ScenarioRunner::expectSound(const Line& line) {
         }
     }
     check(line, found == wanted, seen);
-    if (wanted) {
-        soundMark_ = driver_->sounds().size();
+    if (wanted && found) {
+        soundMark_ = foundAt + 1;
     }
 }
 

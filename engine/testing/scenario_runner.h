@@ -22,7 +22,8 @@
 //   expect alpha PATH A [within TOL]            of its sprite, UI image or text colour
 //   expect text PATH "TEXT"                     of its text mesh
 //   expect sound CLIP      a source started CLIP since the last `expect sound` or `mark`;
-//                          the window then starts anew
+//                          the window then starts right after that start, so a run of
+//                          these also checks the order of the sounds
 //   expect nosound CLIP    none did, in the same window (which stays)
 //   expect setting KEY VALUE
 //   expect log "TEXT"      a log line containing TEXT since the last `mark`

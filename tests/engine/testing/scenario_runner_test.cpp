@@ -231,6 +231,18 @@ TEST_F(ScenarioRunnerTest, SoundAndLogExpectationsLookAtTheirWindowWhichStartsWi
     EXPECT_EQ(lines(), expected);
 }
 
+TEST_F(ScenarioRunnerTest, ARunOfSoundExpectationsChecksTheirOrder) {
+    AudioSource& source = *driver.get("Button").getComponent<AudioSource>();
+    source.setClip(AudioClip{"Chime", 0.2f});
+    source.play();
+    source.setClip(AudioClip{"Click", 0.2f});
+    source.play();
+    const auto result = run("expect sound Chime\nexpect sound Click\nexpect sound Chime\n");
+    EXPECT_EQ(result.passed, 2);
+    EXPECT_EQ(lines()[0], "FAIL line 3: expect sound Chime: seen no sound started")
+        << "Chime came before Click";
+}
+
 TEST_F(ScenarioRunnerTest, DumpsOneObjectALineOfFifteenFields) {
     const auto result = run("dump Root/Button\ndump Hidden\ndump Label\ndump Nothing\n");
     EXPECT_EQ(result.failed, 1);
