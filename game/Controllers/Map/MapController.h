@@ -174,6 +174,10 @@ private:
     engine::Vector2 MooringAtPirs1() const;
     engine::Vector2 MooringAtPirs2() const;
     void SetBoatFlip(bool flipped);
+    // The middle of both crossings: the walker sits down in the boat, which sails to the other
+    // pier's mooring point with the splash looping.
+    void SitInBoat();
+    engine::Routine SailToPier(bool toPirs2);
 
     // Family.
     engine::Routine Wander(CharacterModel model, engine::Vector2 xRange, engine::Vector2 yRange,

@@ -203,6 +203,33 @@ engine::Vector2 MapController::MooringAtPirs2() const {
     return {Pirs2->position().x, Pirs2->position().y - SpriteWidth(Pirs2) / 2.4f};
 }
 
+void MapController::SitInBoat() {
+    engine::setActive(CharacterSide, false);
+    Character->setPosition(CharacterSide->position());
+    engine::setActive(Character, true);
+    walkerParent_ = MainCharacter->parent();
+    MainCharacter->setParent(Boat.get());
+    ObjectForCameraMoving = Character->gameObject();
+    if (effects_) {
+        effects_->setLoop(true);
+        effects_->setClip(ClipNamed("SplashOfWater"));
+        effects_->play();
+    }
+}
+
+engine::Routine MapController::SailToPier(bool toPirs2) {
+    const engine::Ref<engine::Transform>& pier = toPirs2 ? Pirs2 : Pirs1;
+    const auto mooring = [&] { return toPirs2 ? MooringAtPirs2() : MooringAtPirs1(); };
+    while (Boat && pier && Boat->position().xy() != mooring()) {
+        co_await engine::nextFrame();
+        if (Boat && pier) {
+            const engine::Vector2 at = mooring();
+            Boat->setPosition(engine::moveTowards(Boat->position(), {at.x, at.y, Boat->position().z},
+                                                  0.5f * scene().deltaTime()));
+        }
+    }
+}
+
 // From pier 1 (right coast) over to pier 2 (left coast).
 engine::Routine MapController::CharacterMoveToPirs1() {
     if (!MainCharacter || !Character || !CharacterSide || !Boat || !Pirs2 || !Pris1 || !Pris2) {
@@ -217,27 +244,9 @@ engine::Routine MapController::CharacterMoveToPirs1() {
     // 2. to the pier, 3. into the boat
     co_await startRoutine(WalkWalkerTo(At(Pris1, {0.05f, 0.05f}), 1, false));
     co_await startRoutine(WalkWalkerTo(At(Boat, {0, -0.05f}), 0.25f, true));
-    // 4. seated
-    engine::setActive(CharacterSide, false);
-    Character->setPosition(CharacterSide->position());
-    engine::setActive(Character, true);
-    walkerParent_ = MainCharacter->parent();
-    MainCharacter->setParent(Boat.get());
-    ObjectForCameraMoving = Character->gameObject();
-    if (effects_ && effects_->isEnabled()) {
-        effects_->setLoop(true);
-        effects_->setClip(ClipNamed("SplashOfWater"));
-        effects_->play();
-    }
-    // 5. sail to the mooring point of pier 2
-    while (Boat && Pirs2 && Boat->position().xy() != MooringAtPirs2()) {
-        co_await engine::nextFrame();
-        if (Boat && Pirs2) {
-            const engine::Vector2 mooring = MooringAtPirs2();
-            Boat->setPosition(engine::moveTowards(
-                Boat->position(), {mooring.x, mooring.y, Boat->position().z}, 0.5f * scene().deltaTime()));
-        }
-    }
+    // 4. seated, 5. sail to the mooring point of pier 2
+    SitInBoat();
+    co_await startRoutine(SailToPier(true));
     // 6. land
     if (effects_) {
         effects_->setLoop(false);  // the splash ends with its clip
@@ -273,27 +282,9 @@ engine::Routine MapController::CharacterMoveToPirs2() {
     co_await startRoutine(WalkWalkerTo(At(Pris2, {0.05f, 0}), 1, true));
     FaceSide(kFacingRight);
     co_await startRoutine(WalkWalkerTo(At(Boat), 0.5f, false));
-    // 4. seated
-    engine::setActive(CharacterSide, false);
-    Character->setPosition(CharacterSide->position());
-    engine::setActive(Character, true);
-    walkerParent_ = MainCharacter->parent();
-    MainCharacter->setParent(Boat.get());
-    ObjectForCameraMoving = Character->gameObject();
-    if (effects_) {
-        effects_->setLoop(true);
-        effects_->setClip(ClipNamed("SplashOfWater"));
-        effects_->play();
-    }
-    // 5. sail to the mooring point of pier 1
-    while (Boat && Pirs1 && Boat->position().xy() != MooringAtPirs1()) {
-        co_await engine::nextFrame();
-        if (Boat && Pirs1) {
-            const engine::Vector2 mooring = MooringAtPirs1();
-            Boat->setPosition(engine::moveTowards(
-                Boat->position(), {mooring.x, mooring.y, Boat->position().z}, 0.5f * scene().deltaTime()));
-        }
-    }
+    // 4. seated, 5. sail to the mooring point of pier 1
+    SitInBoat();
+    co_await startRoutine(SailToPier(false));
     // 6. land
     if (effects_) {
         effects_->setLoop(false);
