@@ -105,6 +105,7 @@ public:
 private:
     friend class Scene;
     bool started_ = false;
+    bool startQueued_ = false;
 };
 
 }  // namespace engine

@@ -156,7 +156,6 @@ void Scene::endBuild() {
 void Scene::attached(Component& c) {
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
         behaviours_.push_back(b);
-        pendingStarts_.push_back(b);
     }
     if (buildDepth_ > 0) {
         pendingCreated_.push_back(&c);
@@ -177,6 +176,11 @@ void Scene::refreshComponent(Component& c) {
     }
     c.wasLive_ = live;
     if (live) {
+        // A behaviour that has never started is due to start once it is live.
+        if (auto* b = dynamic_cast<Behaviour*>(&c); b != nullptr && !b->started_ && !b->startQueued_) {
+            b->startQueued_ = true;
+            pendingStarts_.push_back(b);
+        }
         c.onShown();
     } else {
         c.onHidden();
@@ -464,16 +468,20 @@ void Scene::removeCamera(Camera& camera) {
 // --- the frame
 
 void Scene::runStarts() {
-    const std::vector<Behaviour*> due = pendingStarts_;
-    std::vector<Ref<Behaviour>> refs(due.begin(), due.end());
-    for (const Ref<Behaviour>& ref : refs) {
-        Behaviour* b = ref.get();
-        if (b != nullptr && !b->started_ && b->created_ && b->isLive()) {
+    // Only behaviours that went live since the last frame are queued, so this is usually empty.
+    // Destroys wait for the frame's end, so the queued pointers stay valid throughout.
+    startsDue_.swap(pendingStarts_);
+    for (Behaviour* b : startsDue_) {
+        b->startQueued_ = false;
+    }
+    for (Behaviour* b : startsDue_) {
+        // One hidden again before its frame came is queued anew when it is shown.
+        if (!b->started_ && b->isLive()) {
             b->started_ = true;
             b->onStart();
         }
     }
-    std::erase_if(pendingStarts_, [](Behaviour* b) { return b->started_; });
+    startsDue_.clear();
 }
 
 void Scene::runUpdates() {

@@ -186,7 +186,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<Behaviour*> behaviours_;      // creation order; nulled on destroy, compacted later
-    std::vector<Behaviour*> pendingStarts_;   // created, never started
+    std::vector<Behaviour*> pendingStarts_;   // went live, never started
+    std::vector<Behaviour*> startsDue_;       // the ones being started this frame
     std::vector<Component*> pendingCreated_;  // added while building
     std::vector<Camera*> cameras_;
     std::vector<GameObject*> destroyQueue_;
