@@ -365,14 +365,7 @@ engine::Routine WePutInTheCarConrtoller::SonGetsOn() {
         co_return;
     }
     S->setLocalScale({-1, 1, 1});
-    const engine::RoutineHandle turning =
-        startRoutine(ChangeScale(S, {-0.9f, 0.9f, 0.9f}, scene().deltaTime()));
-
-    const Vector3 door = AtOwnDepth(*PositionsInBus[1], *S);
-    while (!StepToward(*S, door, 1.0f, scene().deltaTime())) {
-        co_await engine::nextFrame();
-    }
-    stopRoutine(turning);
+    co_await startRoutine(WalkToTheDoor(S, {-0.9f, 0.9f, 0.9f}, scene().deltaTime()));
     const Vector3 at = S->position();
     S->setPosition({at.x, at.y, -1});
     S->setLocalScale({-0.7f, 0.7f, 0.7f});
@@ -393,6 +386,16 @@ engine::Routine WePutInTheCarConrtoller::SonGetsOn() {
     ShowArrow(Characters[kMother]);
 }
 
+// Every member walks to the bus door at 1 a second, turning to the given scale on the way.
+engine::Routine WePutInTheCarConrtoller::WalkToTheDoor(Ref<Transform> S, Vector3 turnTo, float turnStep) {
+    const engine::RoutineHandle turning = startRoutine(ChangeScale(S, turnTo, turnStep));
+    const Vector3 door = AtOwnDepth(*PositionsInBus[1], *S);
+    while (S && !StepToward(*S, door, 1.0f, scene().deltaTime())) {
+        co_await engine::nextFrame();
+    }
+    stopRoutine(turning);
+}
+
 engine::Routine WePutInTheCarConrtoller::MatherGetsOn() {
     if (!isSonInBus || isMatherrInBus) {
         co_await engine::nextFrame();
@@ -404,14 +407,7 @@ engine::Routine WePutInTheCarConrtoller::MatherGetsOn() {
         co_return;
     }
     S->setLocalScale(MirroredInX(front->transform().localScale()));
-    const engine::RoutineHandle turning =
-        startRoutine(ChangeScale(S, {-0.87f, 0.87f, 0.87f}, 0.5f * scene().deltaTime()));
-
-    const Vector3 door = AtOwnDepth(*PositionsInBus[1], *S);
-    while (!StepToward(*S, door, 1.0f, scene().deltaTime())) {
-        co_await engine::nextFrame();
-    }
-    stopRoutine(turning);
+    co_await startRoutine(WalkToTheDoor(S, {-0.87f, 0.87f, 0.87f}, 0.5f * scene().deltaTime()));
 
     S->setLocalScale({0.6f, 0.6f, 0.6f});
     SitDown(*S);
@@ -435,14 +431,7 @@ engine::Routine WePutInTheCarConrtoller::FatherGetsOn() {
         co_return;
     }
     S->setLocalScale(MirroredInX(front->transform().localScale()));
-    const engine::RoutineHandle turning =
-        startRoutine(ChangeScale(S, {-0.87f, 0.87f, 0.87f}, 0.5f * scene().deltaTime()));
-
-    const Vector3 door = AtOwnDepth(*PositionsInBus[1], *S);
-    while (!StepToward(*S, door, 1.0f, scene().deltaTime())) {
-        co_await engine::nextFrame();
-    }
-    stopRoutine(turning);
+    co_await startRoutine(WalkToTheDoor(S, {-0.87f, 0.87f, 0.87f}, 0.5f * scene().deltaTime()));
     S->setLocalScale({0.6f, 0.6f, 0.6f});
     const Vector3 at = S->position();
     S->setPosition({at.x, at.y, -1});

@@ -109,6 +109,7 @@ private:
     engine::Routine SonGetsOn();
     engine::Routine MatherGetsOn();
     engine::Routine FatherGetsOn();
+    engine::Routine WalkToTheDoor(engine::Ref<engine::Transform> S, engine::Vector3 turnTo, float turnStep);
     engine::Ref<engine::Transform> StartBoarding(int who, std::string_view steps, float stepsSeconds,
                                                  bool takesFrontZ);
     void SitDown(engine::Transform& figure);
