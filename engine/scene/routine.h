@@ -195,7 +195,6 @@ private:
 
     const Clock* clock_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
-    bool resuming_ = false;
 };
 
 }  // namespace engine
