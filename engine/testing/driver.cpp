@@ -17,8 +17,8 @@ namespace engine::testing {
 namespace {
 std::filesystem::path freshTempDirectory() {
     static std::atomic<int> counter{0};
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("camptrip-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    auto dir = std::filesystem::temp_directory_path() /
+               ("camptrip-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

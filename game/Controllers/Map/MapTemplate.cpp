@@ -135,8 +135,9 @@ void BuildMap(GameObject& root) {
     GameObject& backgroundRight =
         AddSprite(root, "BackgroundRight", "MapBackgroundRight", World(17.86f, 0, kBackgroundZ));
     GameObject& skys = root.addChild("Skys");
-    std::vector<engine::Ref<engine::Transform>> clouds;
     const float cloudPlaces[][2] = {{-1.2f, 3.7f}, {3.6f, 4.3f}, {8.2f, 3.3f}};
+    std::vector<engine::Ref<engine::Transform>> clouds;
+    clouds.reserve(std::size(cloudPlaces));
     for (int i = 0; i < 3; ++i) {
         clouds.emplace_back(AddSprite(skys, "Sky" + std::to_string(i + 1), "MapCloud",
                                       World(cloudPlaces[i][0], cloudPlaces[i][1], kSkyZ))

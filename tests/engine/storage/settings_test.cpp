@@ -11,6 +11,9 @@ namespace engine {
 namespace {
 
 class SettingsTest : public ::testing::Test {
+public:
+    ~SettingsTest() override { std::filesystem::remove_all(dir); }
+
 protected:
     SettingsTest() {
         dir = std::filesystem::temp_directory_path() /
@@ -18,7 +21,6 @@ protected:
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
     }
-    ~SettingsTest() override { std::filesystem::remove_all(dir); }
     void writeFile(const std::string& text) {
         std::filesystem::create_directories(dir);
         std::ofstream(dir / "settings") << text;
