@@ -38,6 +38,8 @@ TEST(ComponentName, FindsTheFirstComponentOfThatTypeName) {
     // A component waiting to be destroyed is no longer found, as with getComponent<T>.
     driver.scene().destroy(wide);
     EXPECT_EQ(o.getComponent("Banner"), &banner);
+    driver.frames(1);
+    EXPECT_EQ(o.getComponent("Banner"), &banner);
 }
 
 }  // namespace
