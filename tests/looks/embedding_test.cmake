@@ -78,6 +78,8 @@ check_build("the build after removing and adding files" "${expected}")
 file(REMOVE_RECURSE ${looks})
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${build} RESULT_VARIABLE status OUTPUT_VARIABLE out
                 ERROR_VARIABLE out)
+# CMake wraps long messages, so the reason is matched with any blanks between its words.
+string(REGEX REPLACE "[ \t\r\n]+" " " out "${out}")
 if(status EQUAL 0 OR NOT out MATCHES "the looks directory" OR NOT out MATCHES "does not exist")
   message(FATAL_ERROR "the build without a looks directory did not fail with its reason (${status}):\n${out}")
 endif()
