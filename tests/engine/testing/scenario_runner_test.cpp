@@ -306,7 +306,7 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path write(const std::string& name, const std::string& text) const {
-        const auto file = path_ / name;
+        auto file = path_ / name;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << text;
         return file;
@@ -370,6 +370,9 @@ expect sprite Nothing Btn
 expect volume Button 0.8 within -1
 )");
     EXPECT_EQ(result.passed, 10) << out.str();
+    const std::string malformedVolume =
+        "FAIL line 21: expect volume Button 0.8 within -1: malformed: expected: expect volume PATH V [within "
+        "TOL]";
     const std::vector<std::string> expected = {
         "FAIL line 13: expect volume Button 1: seen 0.8000",
         "FAIL line 14: expect disabled Button: seen enabled",
@@ -379,8 +382,7 @@ expect volume Button 0.8 within -1
         "FAIL line 18: expect playing Door: no audio source there",
         "FAIL line 19: expect enabled Door: no collider there",
         "FAIL line 20: expect sprite Nothing Btn: no such object",
-        "FAIL line 21: expect volume Button 0.8 within -1: malformed: expected: expect volume PATH V [within "
-        "TOL]",
+        malformedVolume,
         "10 passed, 9 failed",
     };
     EXPECT_EQ(lines(), expected);
