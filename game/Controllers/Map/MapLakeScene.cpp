@@ -1,10 +1,11 @@
-// The lake scene of the camp map: the scene's edges and the camera follow, the left border,
+// The lake scene of the camp map: the scene's edges and the camera follow,
 // walking to a tapped point, the drifting skies, the two boat crossings and the kite.
 
 #include "engine/core/mathf.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "game/Controllers/Map/MapController.h"
+#include "game/Controllers/SkyDrift.h"
 #include "game/Core/GameCore.h"
 
 namespace camp {
@@ -13,6 +14,8 @@ namespace {
 
 constexpr float kFacingLeft = -0.8f;
 constexpr float kFacingRight = 0.8f;
+// The clouds' bounds assume the scene as the map's template lays it out.
+constexpr SkyDrift kSkies{.wrapAboveX = 10, .restartX = -2};
 
 float SpriteWidth(const engine::Ref<engine::Transform>& t) {
     if (!t) {
@@ -28,7 +31,7 @@ engine::Vector2 At(const engine::Ref<engine::Transform>& t, engine::Vector2 offs
 
 }  // namespace
 
-// --- edges, camera, border
+// --- edges and camera
 
 float MapController::ViewHalfWidth() const {
     const engine::Camera* camera = scene().mainCamera();
@@ -75,13 +78,6 @@ engine::Routine MapController::MoveCamera() {
     }
 }
 
-void MapController::PlaceLeftBorder() {
-    const engine::Camera* camera = scene().mainCamera();
-    if (LeftBorder && camera != nullptr) {
-        LeftBorder->setPosition({camera->screenToWorld({0, 0, 0}).x, 0, 0});
-    }
-}
-
 // --- the walker's poses and steps
 
 void MapController::FaceSide(float xScale) {
@@ -124,8 +120,7 @@ void MapController::GarderTapped(engine::Vector3 point) {
     }
     isCharacterDirectionLeft = point.x < CharacterSide->position().x;
     FaceSide(isCharacterDirectionLeft ? kFacingLeft : kFacingRight);
-    stopRoutine(runningWalk_);
-    runningWalk_ = startRoutine(MoveCharacter(point));
+    runningWalk_.restart(MoveCharacter(point));
 }
 
 engine::Routine MapController::MoveCharacter(engine::Vector3 point) {
@@ -150,15 +145,7 @@ engine::Routine MapController::MoveCharacter(engine::Vector3 point) {
 
 engine::Routine MapController::MoveSkys() {
     for (;;) {
-        for (const engine::Ref<engine::Transform>& sky : Skys) {
-            if (!sky) {
-                continue;
-            }
-            engine::Vector3 p = sky->position();
-            // A step per frame, not per second.
-            p.x = p.x > 10 ? -2.0f : p.x + 0.001f;
-            sky->setPosition(p);
-        }
+        DriftSkies(Skys, kSkies);
         co_await engine::nextFrame();
     }
 }
@@ -210,11 +197,7 @@ void MapController::SitInBoat() {
     walkerParent_ = MainCharacter->parent();
     MainCharacter->setParent(Boat.get());
     ObjectForCameraMoving = Character->gameObject();
-    if (effects_) {
-        effects_->setLoop(true);
-        effects_->setClip(ClipNamed("SplashOfWater"));
-        effects_->play();
-    }
+    sound_.Start(ClipNamed("SplashOfWater"), true);
 }
 
 engine::Routine MapController::SailToPier(bool toPirs2) {
@@ -248,8 +231,8 @@ engine::Routine MapController::CharacterMoveToPirs1() {
     SitInBoat();
     co_await startRoutine(SailToPier(true));
     // 6. land
-    if (effects_) {
-        effects_->setLoop(false);  // the splash ends with its clip
+    if (sound_.Source()) {
+        sound_.Source()->setLoop(false);  // the splash ends with its clip
     }
     if (MainCharacter) {
         MainCharacter->setParent(walkerParent_.get());
@@ -286,8 +269,8 @@ engine::Routine MapController::CharacterMoveToPirs2() {
     SitInBoat();
     co_await startRoutine(SailToPier(false));
     // 6. land
-    if (effects_) {
-        effects_->setLoop(false);
+    if (sound_.Source()) {
+        sound_.Source()->setLoop(false);
     }
     if (MainCharacter) {
         MainCharacter->setParent(walkerParent_.get());
