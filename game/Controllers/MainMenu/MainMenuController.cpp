@@ -185,7 +185,7 @@ engine::Routine MainMenuController::MoveButtonBack(engine::Ref<engine::GameObjec
 }
 
 engine::Routine MainMenuController::MovePlayHomeAndStartTheTrip() {
-    co_await startRoutine(MoveButtonBack(btnPlay, btnPlayStartPosition, kPlayBackSpeed));
+    co_await MoveButtonBack(btnPlay, btnPlayStartPosition, kPlayBackSpeed);
     if (MainController) {
         MainController->NextViewInstantiate(gameObject(), ViewsType::GatheringThings);
     }

@@ -314,7 +314,7 @@ engine::Routine MapController::WalkToActivity(engine::Vector3 target, engine::Re
     ShowSidePose();
     IsBoatMoving = true;
 
-    co_await startRoutine(WalkWalkerTo(target.xy(), 1, true));
+    co_await WalkWalkerTo(target.xy(), 1, true);
 
     IsBoatMoving = false;
     ShowFrontPose();

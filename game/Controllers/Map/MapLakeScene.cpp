@@ -225,11 +225,11 @@ engine::Routine MapController::CharacterMoveToPirs1() {
     Character->setLocalScale({0.8f, 0.8f, 0.1f});
     ShowSidePose();
     // 2. to the pier, 3. into the boat
-    co_await startRoutine(WalkWalkerTo(At(Pris1, {0.05f, 0.05f}), 1, false));
-    co_await startRoutine(WalkWalkerTo(At(Boat, {0, -0.05f}), 0.25f, true));
+    co_await WalkWalkerTo(At(Pris1, {0.05f, 0.05f}), 1, false);
+    co_await WalkWalkerTo(At(Boat, {0, -0.05f}), 0.25f, true);
     // 4. seated, 5. sail to the mooring point of pier 2
     SitInBoat();
-    co_await startRoutine(SailToPier(true));
+    co_await SailToPier(true);
     // 6. land
     if (sound_.Source()) {
         sound_.Source()->setLoop(false);  // the splash ends with its clip
@@ -242,7 +242,7 @@ engine::Routine MapController::CharacterMoveToPirs1() {
     ShowSidePose();
     ShowSoundCharactersInLeftCoast();
     // 7. walk off
-    co_await startRoutine(WalkWalkerTo(At(Pris2, {0, 0.05f}), 1, false));
+    co_await WalkWalkerTo(At(Pris2, {0, 0.05f}), 1, false);
     // 8. end
     ShowFrontPose();
     isMovingCharacter = true;
@@ -262,12 +262,12 @@ engine::Routine MapController::CharacterMoveToPirs2() {
     FaceSide(Pris2->position().x < Character->position().x ? kFacingLeft : kFacingRight);
     ShowSidePose();
     // 2. to the pier, 3. into the boat
-    co_await startRoutine(WalkWalkerTo(At(Pris2, {0.05f, 0}), 1, true));
+    co_await WalkWalkerTo(At(Pris2, {0.05f, 0}), 1, true);
     FaceSide(kFacingRight);
-    co_await startRoutine(WalkWalkerTo(At(Boat), 0.5f, false));
+    co_await WalkWalkerTo(At(Boat), 0.5f, false);
     // 4. seated, 5. sail to the mooring point of pier 1
     SitInBoat();
-    co_await startRoutine(SailToPier(false));
+    co_await SailToPier(false);
     // 6. land
     if (sound_.Source()) {
         sound_.Source()->setLoop(false);
@@ -281,7 +281,7 @@ engine::Routine MapController::CharacterMoveToPirs2() {
     FaceSide(Pirs1 && Pirs1->position().x > CharacterSide->position().x ? kFacingRight : kFacingLeft);
     ShowSoundCharactersInRightCoast();
     // 7. walk off
-    co_await startRoutine(WalkWalkerTo(At(Pris1, {0, 0.03f}), 1, false));
+    co_await WalkWalkerTo(At(Pris1, {0, 0.03f}), 1, false);
     // 8. end
     if (Character && CharacterSide) {
         Character->setPosition(CharacterSide->position());
