@@ -178,9 +178,11 @@ private:
     // The middle of both crossings: the walker sits down in the boat, which sails to the other
     // pier's mooring point with the splash looping.
     void SitInBoat();
+    void StartCrossing(const std::string& boatTag, engine::Routine crossing);
     engine::Routine SailToPier(bool toPirs2);
 
     // Family.
+    void SilenceTheLeftCoastButTheWalker();
     engine::Routine Wander(CharacterModel model, engine::Vector2 xRange, engine::Vector2 yRange,
                            bool turnsRoot);
 

@@ -122,26 +122,26 @@ void MapController::ShowSoundCharactersInLeftCoast() {
     }
 }
 
-// The walker's own steps ("Panda_Side") are on the left coast's list and stay as they are.
 void MapController::ShowSoundCharactersInRightCoast() {
-    for (const engine::Ref<engine::AudioSource>& source : CharacterSideInLeftCoast) {
-        if (source && !IsOnPandaSide(*source)) {
-            source->setEnabled(false);
-        }
-    }
+    SilenceTheLeftCoastButTheWalker();
     for (const engine::Ref<engine::AudioSource>& source : CharacterSideInRightCoast) {
         SetEnabled(source, true);
     }
 }
 
 void MapController::HideAllSoundSteps() {
+    SilenceTheLeftCoastButTheWalker();
+    for (const engine::Ref<engine::AudioSource>& source : CharacterSideInRightCoast) {
+        SetEnabled(source, false);
+    }
+}
+
+// The walker's own steps ("Panda_Side") are on the left coast's list and stay as they are.
+void MapController::SilenceTheLeftCoastButTheWalker() {
     for (const engine::Ref<engine::AudioSource>& source : CharacterSideInLeftCoast) {
         if (source && !IsOnPandaSide(*source)) {
             source->setEnabled(false);
         }
-    }
-    for (const engine::Ref<engine::AudioSource>& source : CharacterSideInRightCoast) {
-        SetEnabled(source, false);
     }
 }
 

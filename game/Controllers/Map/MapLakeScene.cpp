@@ -153,23 +153,22 @@ engine::Routine MapController::MoveSkys() {
 // --- boat crossings
 
 void MapController::TappedOnPirs1() {
-    if (IsBoatMoving || !isCanTappedOnGarden) {
-        return;
-    }
-    if (Boat) {
-        Boat->gameObject().setTag("NearPirs2");
-    }
-    startRoutine(CharacterMoveToPirs1());
+    StartCrossing("NearPirs2", CharacterMoveToPirs1());
 }
 
 void MapController::TappedOnPirs2() {
+    StartCrossing("NearPirs1", CharacterMoveToPirs2());
+}
+
+// The boat takes the tag of the pier it will lie at once the crossing is over.
+void MapController::StartCrossing(const std::string& boatTag, engine::Routine crossing) {
     if (IsBoatMoving || !isCanTappedOnGarden) {
         return;
     }
     if (Boat) {
-        Boat->gameObject().setTag("NearPirs1");
+        Boat->gameObject().setTag(boatTag);
     }
-    startRoutine(CharacterMoveToPirs2());
+    startRoutine(std::move(crossing));
 }
 
 void MapController::SetBoatFlip(bool flipped) {
