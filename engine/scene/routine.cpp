@@ -76,6 +76,10 @@ bool Scheduler::startNested(RoutineState& parent, Routine::Handle step) {
     resume(state);  // an exception here reaches the parent at its co_await
     if (state->finished) {
         parent.nested.reset();
+        if (!state->completed) {
+            parent.stopRequested = true;  // a step stopped before its first wait ends the parent here
+            return true;
+        }
         return false;
     }
     parent.wait = RoutineWait::Routine;

@@ -56,6 +56,14 @@ public:
         Say("never");
     }
     Routine Ticker(std::string name) { return Forever(std::move(name)); }
+    Routine HidingStep() {
+        gameObject().setActive(false);
+        co_await nextFrame();
+    }
+    Routine StoryWhoseStepHides() {
+        co_await HidingStep();
+        Say("never");
+    }
 };
 
 class NestedRoutineTest : public ::testing::Test {
@@ -98,8 +106,10 @@ TEST_F(NestedRoutineTest, HidingTheOwnerEndsStoryAndStepWithoutTheStoryGoingOn) 
     EXPECT_EQ(scene.scheduler().runningCount(), 0u);
 }
 
-TEST_F(NestedRoutineTest, AStoryThatHidesItsObjectStartsNoFurtherStep) {
+TEST_F(NestedRoutineTest, HidingTheObjectBeforeAStepOrInsideItEndsTheStoryThere) {
     teller.startRoutine(teller.HidesThenSteps());
+    object.setActive(true);
+    teller.startRoutine(teller.StoryWhoseStepHides());
     driver.frames(2);
     EXPECT_TRUE(teller.log.empty());
     EXPECT_EQ(scene.scheduler().runningCount(), 0u);
