@@ -27,6 +27,12 @@ void Component::setEnabled(bool enabled) {
 }
 
 RoutineHandle Behaviour::startRoutine(Routine routine) {
+    // A routine must never outlive its owner, and a teardown stops the owner's routines only
+    // once: so nothing starts from the moment the destroy is asked for.
+    if (destroyPending_ || gameObject().isDestroyPending()) {
+        log::warning("routine not started: " + gameObject().path() + " is being destroyed");
+        return {};
+    }
     if (!gameObject().activeInHierarchy()) {
         log::warning("routine not started: " + gameObject().path() + " is inactive");
         return {};

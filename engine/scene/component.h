@@ -66,9 +66,11 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class Behaviour;
     GameObject* owner_ = nullptr;
     std::uint64_t creationIndex_ = 0;
     bool enabled_ = true;
+    bool attached_ = false;  // taken by its object (refused by one pending destruction)
     bool created_ = false;
     bool wasLive_ = false;  // what the last shown/hidden hook told this component
     bool destroyPending_ = false;
@@ -97,7 +99,8 @@ public:
     virtual std::span<const MessageHandler> messages() const { return {}; }
 
     // Starts a routine owned by this behaviour. It runs at once up to its first wait. On an
-    // object that is not active in the hierarchy nothing starts and the handle is empty.
+    // object that is not active in the hierarchy, or when this behaviour or its object is
+    // pending destruction, nothing starts (a warning names the object) and the handle is empty.
     RoutineHandle startRoutine(Routine routine);
     void stopRoutine(const RoutineHandle& handle);
     void stopAllRoutines();

@@ -83,6 +83,7 @@ GameObject& Scene::createObject(std::string name, Transform* parent) {
         object.transform_.parent_ = parent;
         parent->children_.push_back(&object.transform_);
         object.activeInHierarchy_ = parent->gameObject().activeInHierarchy();
+        object.destroyPending_ = parent->gameObject().destroyPending_;
     } else {
         roots_.push_back(&object);
     }
@@ -151,6 +152,12 @@ void Scene::endBuild() {
             refreshComponent(*c);
         }
     }
+}
+
+void Scene::refused(Component& c) {
+    // Never attached, never created: it only waits to be deleted.
+    c.destroyPending_ = true;
+    componentDestroyQueue_.push_back(&c);
 }
 
 void Scene::attached(Component& c) {
@@ -237,19 +244,25 @@ void Scene::leftRoots(GameObject& object) {
 }
 
 void Scene::destroy(GameObject& object) {
-    if (object.destroyPending_) {
+    if (object.destroyRequested_ || object.dying_) {
         return;
     }
-    std::vector<GameObject*> stack{&object};
+    object.destroyRequested_ = true;
+    refreshPending(object);
+    destroyQueue_.push_back(&object);
+}
+
+void Scene::refreshPending(GameObject& root) {
+    std::vector<GameObject*> stack{&root};
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();
-        o->destroyPending_ = true;
+        const Transform* p = o->transform_.parent_;
+        o->destroyPending_ = o->destroyRequested_ || (p != nullptr && p->gameObject().destroyPending_);
         for (Transform* c : o->transform_.children_) {
             stack.push_back(&c->gameObject());
         }
     }
-    destroyQueue_.push_back(&object);
 }
 
 void Scene::destroy(const Ref<GameObject>& object) {
@@ -305,11 +318,13 @@ void Scene::flushDestroys() {
             if (c->created_) {
                 c->onDestroyed();
             }
-            c->onDetached();
-            c->dying_ = true;
-            if (dynamic_cast<Behaviour*>(c) != nullptr) {
-                --owner.behaviourCount_;
+            if (c->attached_) {
+                c->onDetached();
+                if (dynamic_cast<Behaviour*>(c) != nullptr) {
+                    --owner.behaviourCount_;
+                }
             }
+            c->dying_ = true;
             std::erase(behaviours_, c);
             std::erase(pendingStarts_, c);
             std::erase_if(owner.components_, [c](const auto& p) { return p.get() == c; });
@@ -342,30 +357,34 @@ void Scene::destroyNow(GameObject& root) {
             stack.push_back(&(*it)->gameObject());
         }
     }
-    // Hidden hooks and routine stops, then destroyed hooks, then the subsystems let go.
+    // Hidden hooks and routine stops, then destroyed hooks, then the subsystems let go. The
+    // hooks walk a snapshot: a hook may still add a component (refused, but kept until the
+    // object goes), which would move the objects' own lists.
+    std::vector<Component*> components;
     for (GameObject* o : subtree) {
         for (const auto& c : o->components_) {
-            if (c->wasLive_) {
-                c->wasLive_ = false;
-                c->onHidden();
-            }
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-                scheduler_.stopOwnedBy(*b);
-            }
+            components.push_back(c.get());
         }
     }
-    for (GameObject* o : subtree) {
-        for (const auto& c : o->components_) {
-            if (c->created_) {
-                c->onDestroyed();
-            }
+    for (Component* c : components) {
+        if (c->wasLive_) {
+            c->wasLive_ = false;
+            c->onHidden();
+        }
+        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            scheduler_.stopOwnedBy(*b);
         }
     }
-    for (GameObject* o : subtree) {
-        for (const auto& c : o->components_) {
+    for (Component* c : components) {
+        if (c->created_) {
+            c->onDestroyed();
+        }
+    }
+    for (Component* c : components) {
+        if (c->attached_) {
             c->onDetached();
-            c->dying_ = true;
         }
+        c->dying_ = true;
     }
     std::erase_if(behaviours_, [](Behaviour* b) { return b->dying_; });
     std::erase_if(pendingStarts_, [](Behaviour* b) { return b->dying_; });

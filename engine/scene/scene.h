@@ -158,6 +158,9 @@ private:
 
     // Lifecycle bookkeeping.
     void attached(Component& component);
+    void refused(Component& component);
+    // Pending destruction follows the tree: recomputed for a subtree that moved or was destroyed.
+    void refreshPending(GameObject& root);
     void refreshActivity(GameObject& root);
     void refreshComponent(Component& component);
     void beginBuild();

@@ -114,6 +114,12 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
         log::warning("setParent: " + owner_->path() + " cannot become a child of its own descendant");
         return;
     }
+    // In the destroy flush the subtrees that go are already taken: none may leave or join one.
+    if (owner_->dying_ || (newParent != nullptr && newParent->owner_->dying_)) {
+        log::warning("setParent: " + owner_->path() + (owner_->dying_ ? " is" : "'s new parent is") +
+                     " being deleted");
+        return;
+    }
     const Vector3 worldPosition = position();
     const Quaternion worldRotation = rotation();
     const Vector3 worldScale = lossyScale();
@@ -132,6 +138,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
         localScale_ = newParent != nullptr ? safeDivide(worldScale, newParent->lossyScale()) : worldScale;
     }
     ++epoch_;
+    owner_->scene().refreshPending(*owner_);
     owner_->scene().refreshActivity(*owner_);
 }
 
