@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/hooks.h"
 
 namespace engine {
 
@@ -63,11 +66,10 @@ void Scheduler::resume(const std::shared_ptr<RoutineState>& state) {
     s.coroutine.resume();
     --s.running;
     if (s.coroutine.done()) {
-        std::exception_ptr error = s.coroutine.promise().error;
-        finish(s);
-        if (error) {
-            std::rethrow_exception(error);
+        if (const std::exception_ptr error = s.coroutine.promise().error) {
+            log::error(s.owner->gameObject().path() + ": routine threw: " + describeException(error));
         }
+        finish(s);
     } else if (s.stopRequested && s.running == 0) {
         finish(s);
     }

@@ -24,6 +24,10 @@
 //   behaviour's object is hidden or destroyed. stopRoutine stops it by handle; stopping an
 //   ended or empty handle does nothing. A routine that stops itself, or hides its own object,
 //   runs on to its next wait and ends there.
+// - An exception that escapes a routine ends that routine: the scheduler catches it, logs an
+//   error naming the owner's path, and the routine counts as ended (its waiters go on). The
+//   frame goes on; startRoutine itself never throws it. The same policy holds for hooks
+//   (engine/scene/hooks.h).
 // - Resuming allocates nothing; starting allocates the coroutine frame and one small record.
 
 #include <coroutine>

@@ -9,6 +9,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_catalog.h"
+#include "engine/scene/hooks.h"
 #include "engine/storage/settings.h"
 
 namespace engine {
@@ -66,7 +67,13 @@ void Scene::loadSceneNow(int index) {
     flushDestroys();
     sceneIndex_ = index;
     beginBuild();
-    it->second(*this);
+    try {
+        it->second(*this);
+    } catch (...) {
+        // What was built stays: the scene is the game's, half a scene is still its own.
+        log::error("scene " + std::to_string(index) +
+                   ": the build threw: " + describeException(std::current_exception()));
+    }
     endBuild();
 }
 
@@ -119,7 +126,17 @@ GameObject& Scene::build(std::string name, const std::function<void(GameObject&)
                          Transform* parent) {
     beginBuild();
     GameObject& root = createObject(std::move(name), parent);
-    buildTree(root);
+    try {
+        buildTree(root);
+    } catch (...) {
+        // No half tree: it goes at the frame's end without running a hook; the caller hears of it.
+        std::erase_if(pendingCreated_, [&root](const Component* c) {
+            return c->owner_->transform_.isChildOf(root.transform_);
+        });
+        destroy(root);
+        endBuild();
+        throw;
+    }
     endBuild();
     return root;
 }
@@ -144,7 +161,7 @@ void Scene::endBuild() {
     for (const Ref<Component>& ref : alive) {
         if (Component* c = ref.get(); c != nullptr && !c->created_) {
             c->created_ = true;
-            c->onCreated();
+            callHook(*c, "onCreated", [c] { c->onCreated(); });
         }
     }
     for (const Ref<Component>& ref : alive) {
@@ -169,7 +186,7 @@ void Scene::attached(Component& c) {
         return;
     }
     c.created_ = true;
-    c.onCreated();
+    callHook(c, "onCreated", [&c] { c.onCreated(); });
     refreshComponent(c);
 }
 
@@ -188,9 +205,9 @@ void Scene::refreshComponent(Component& c) {
             b->startQueued_ = true;
             pendingStarts_.push_back(b);
         }
-        c.onShown();
+        callHook(c, "onShown", [&c] { c.onShown(); });
     } else {
-        c.onHidden();
+        callHook(c, "onHidden", [&c] { c.onHidden(); });
     }
 }
 
@@ -310,13 +327,13 @@ void Scene::flushDestroys() {
             GameObject& owner = *c->owner_;
             if (c->wasLive_) {
                 c->wasLive_ = false;
-                c->onHidden();
+                callHook(*c, "onHidden", [c] { c->onHidden(); });
             }
             if (auto* b = dynamic_cast<Behaviour*>(c)) {
                 scheduler_.stopOwnedBy(*b);
             }
             if (c->created_) {
-                c->onDestroyed();
+                callHook(*c, "onDestroyed", [c] { c->onDestroyed(); });
             }
             if (c->attached_) {
                 c->onDetached();
@@ -369,7 +386,7 @@ void Scene::destroyNow(GameObject& root) {
     for (Component* c : components) {
         if (c->wasLive_) {
             c->wasLive_ = false;
-            c->onHidden();
+            callHook(*c, "onHidden", [c] { c->onHidden(); });
         }
         if (auto* b = dynamic_cast<Behaviour*>(c)) {
             scheduler_.stopOwnedBy(*b);
@@ -377,7 +394,7 @@ void Scene::destroyNow(GameObject& root) {
     }
     for (Component* c : components) {
         if (c->created_) {
-            c->onDestroyed();
+            callHook(*c, "onDestroyed", [c] { c->onDestroyed(); });
         }
     }
     for (Component* c : components) {
@@ -497,7 +514,7 @@ void Scene::runStarts() {
         // One hidden again before its frame came is queued anew when it is shown.
         if (!b->started_ && b->isLive()) {
             b->started_ = true;
-            b->onStart();
+            callHook(*b, "onStart", [b] { b->onStart(); });
         }
     }
     startsDue_.clear();
@@ -508,7 +525,7 @@ void Scene::runUpdates() {
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
         if (b->started_ && b->isLive()) {
-            b->update();
+            callHook(*b, "update", [b] { b->update(); });
         }
     }
 }
@@ -518,14 +535,22 @@ void Scene::runLateUpdates() {
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
         if (b->started_ && b->isLive()) {
-            b->lateUpdate();
+            callHook(*b, "lateUpdate", [b] { b->lateUpdate(); });
         }
     }
 }
 
 void Scene::runFrame(double deltaTime) {
     clock_.beginFrame(deltaTime);
-    inFrame_ = true;
+    // Game code cannot throw out of a phase (hooks and routines are guarded), but whatever
+    // leaves the frame early must not leave the scene in it: loads would wait for good.
+    struct InFrame {
+        bool& flag;
+        explicit InFrame(bool& f) : flag(f) { flag = true; }
+        ~InFrame() { flag = false; }
+        InFrame(const InFrame&) = delete;
+        InFrame& operator=(const InFrame&) = delete;
+    } inFrame{inFrame_};
     {  // 1. start hooks that are due
         runStarts();
     }
@@ -552,7 +577,6 @@ void Scene::runFrame(double deltaTime) {
             loadSceneNow(index);
         }
     }
-    inFrame_ = false;
 }
 
 void Scene::clear() {

@@ -14,6 +14,13 @@
 // Loops that call game code walk a snapshot: objects or behaviours added during a phase take
 // part from the next frame. Destroys are queued and flushed in phase 7, because handlers
 // earlier in the frame may still look the object up. Find skips objects pending destruction.
+//
+// Errors: an exception that escapes a hook, an event handler or a routine is caught where the
+// engine called it (engine/scene/hooks.h, engine/scene/routine.h), logged as an error with the
+// owner's path, and that hook or routine ends there; the frame goes on. A scene build that
+// throws keeps what it built; a template build that throws leaves no tree and rethrows to the
+// caller of instantiate. runFrame leaves the frame on any exit, even an exception from below
+// the game (a sound output, say).
 
 #include <cstdint>
 #include <functional>
