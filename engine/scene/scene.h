@@ -9,7 +9,8 @@
 //   5. routines whose wait is over, in start order
 //   6. late update of every live behaviour
 //   7. deferred destroys, then a pending scene load
-// The caller then draws the frame (presentation is not part of the scene).
+// The caller then draws the frame (presentation is not part of the scene). The order is
+// pinned by tests/engine/scene/frame_order_test.cpp: a new phase goes into both.
 //
 // Loops that call game code walk a snapshot: objects or behaviours added during a phase take
 // part from the next frame. Destroys are queued and flushed in phase 7, because handlers
