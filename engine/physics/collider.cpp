@@ -25,10 +25,10 @@ void Collider2D::onDetached() {
 }
 
 const WorldShape& Collider2D::worldShape() const {
-    if (shapeEpoch_ == Transform::epoch()) {
+    if (shapeEpoch_ == transform().epoch()) {
         return shape_;
     }
-    shapeEpoch_ = Transform::epoch();
+    shapeEpoch_ = transform().epoch();
     // The outline is written in local units and mapped to the world in place.
     std::vector<Vector2>& points = shape_.points;
     points.clear();

@@ -42,7 +42,8 @@ public:
     // Live: enabled, on an object active in the hierarchy, not pending destruction.
     bool isActiveCollider() const;
 
-    // The current world shape; kept while no transform has moved and the collider is unchanged.
+    // The current world shape; kept while neither its transform nor an ancestor has moved and
+    // the collider is unchanged.
     const WorldShape& worldShape() const;
     bool overlapsPoint(Vector2 world) const;
     bool overlaps(const Collider2D& other) const;

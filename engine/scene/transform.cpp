@@ -43,7 +43,7 @@ Vector3 Transform::position() const {
 
 void Transform::setPosition(Vector3 world) {
     localPosition_ = parent_ != nullptr ? parent_->inverseTransformPoint(world) : world;
-    ++epoch_;
+    moved();
 }
 
 Quaternion Transform::rotation() const {
@@ -52,7 +52,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::setRotation(Quaternion world) {
     localRotation_ = parent_ != nullptr ? (parent_->rotation().inverse() * world).normalized() : world;
-    ++epoch_;
+    moved();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -67,9 +67,16 @@ void Transform::rotate(Vector3 eulerDegrees, Space space) {
     const Quaternion turn = Quaternion::euler(eulerDegrees);
     if (space == Space::Self) {
         localRotation_ = (localRotation_ * turn).normalized();
-        ++epoch_;
+        moved();
     } else {
         setRotation((turn * rotation()).normalized());
+    }
+}
+
+void Transform::moved() {
+    ++epoch_;
+    for (Transform* c : children_) {
+        c->moved();
     }
 }
 
@@ -137,7 +144,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
         setRotation(worldRotation);
         localScale_ = newParent != nullptr ? safeDivide(worldScale, newParent->lossyScale()) : worldScale;
     }
-    ++epoch_;
+    moved();
     owner_->scene().refreshPending(*owner_);
     owner_->scene().refreshActivity(*owner_);
 }
