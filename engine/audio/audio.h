@@ -1,15 +1,24 @@
 #pragma once
 // The scene's audio: the registry of sources, the log of what was played (for tests and the
 // scenario runner) and the output that makes it heard (the SDL mixer; none when headless).
+//
+// The log keeps the latest kSoundLogCapacity starts and stops, in the window too, so a long
+// play holds a bounded record; entries keep their numbers (engine/core/recent_log.h), so a
+// mark taken as log().size() still opens the same window later.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/core/recent_log.h"
+
 namespace engine {
 
 class Scene;
 class AudioSource;
+
+// Far more than any test or scenario window looks back over (a whole trip plays a few hundred).
+inline constexpr std::size_t kSoundLogCapacity = 1024;
 
 struct SoundEvent {
     enum class Kind { Start, Stop };
@@ -41,8 +50,7 @@ public:
     void setOutput(AudioOutput* output) { output_ = output; }
     AudioOutput* output() const { return output_; }
 
-    const std::vector<SoundEvent>& log() const { return log_; }
-    void clearLog() { log_.clear(); }
+    const RecentLog<SoundEvent>& log() const { return log_; }
 
     // By AudioSource.
     void started(const AudioSource& source);
@@ -53,7 +61,7 @@ public:
 private:
     Scene* scene_;
     std::vector<AudioSource*> sources_;
-    std::vector<SoundEvent> log_;
+    RecentLog<SoundEvent> log_{kSoundLogCapacity};
     AudioOutput* output_ = nullptr;
 };
 

@@ -485,7 +485,7 @@ void ScenarioRunner::expectSound(const Line& line) {
     std::size_t foundAt = 0;
     bool found = false;
     const auto& log = driver_->sounds();
-    for (std::size_t i = soundMark_; i < log.size(); ++i) {
+    for (std::size_t i = std::max(soundMark_, log.first()); i < log.size(); ++i) {
         if (log[i].kind == SoundEvent::Kind::Start && log[i].clip == clip) {
             found = true;
             foundAt = i;
