@@ -68,12 +68,6 @@ bool Collider2D::overlapsPoint(Vector2 world) const {
     return geometry::distanceToOutline(s.points, world) <= s.radius;
 }
 
-bool Collider2D::overlaps(const Collider2D& other) const {
-    const WorldShape& a = worldShape();
-    const WorldShape& b = other.worldShape();
-    return geometry::outlinesOverlap(a.points, a.radius, b.points, b.radius);
-}
-
 Vector2 Collider2D::center() const {
     const WorldShape& s = worldShape();
     return (s.min + s.max) * 0.5f;

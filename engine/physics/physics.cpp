@@ -83,16 +83,6 @@ Collider2D* Physics2D::pointerTargetAt(Vector2 world) const {
     return best;
 }
 
-std::vector<Collider2D*> Physics2D::overlapPoint(Vector2 world) const {
-    std::vector<Collider2D*> out;
-    for (Collider2D* c : colliders_) {
-        if (c->isActiveCollider() && c->overlapsPoint(world)) {
-            out.push_back(c);
-        }
-    }
-    return out;
-}
-
 void Physics2D::findOverlaps(std::vector<Pair>& out) {
     out.clear();
     candidates_.clear();

@@ -90,7 +90,7 @@ public:
     virtual void onPointerDrag() {}
     virtual void onPointerUp() {}
 
-    // Trigger contacts of a collider on this object with `other` (see engine/physics/contacts.h).
+    // Trigger contacts of a collider on this object with `other` (see engine/physics/physics.h).
     virtual void onTriggerEnter(Collider2D& /*other*/) {}
     virtual void onTriggerStay(Collider2D& /*other*/) {}
     virtual void onTriggerExit(Collider2D& /*other*/) {}

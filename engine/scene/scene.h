@@ -196,7 +196,7 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
-    std::vector<Behaviour*> behaviours_;      // creation order; nulled on destroy, compacted later
+    std::vector<Behaviour*> behaviours_;      // creation order; removed in the destroy flush
     std::vector<Behaviour*> pendingStarts_;   // went live, never started
     std::vector<Behaviour*> startsDue_;       // the ones being started this frame
     std::vector<Component*> pendingCreated_;  // added while building
@@ -209,7 +209,6 @@ private:
     std::uint64_t nextComponentIndex_ = 1;
     int buildDepth_ = 0;
     bool inFrame_ = false;
-    bool behavioursDirty_ = false;
 };
 
 }  // namespace engine

@@ -41,7 +41,6 @@ protected:
         o.transform().setPosition(at);
         auto& c = o.addComponent<CircleCollider2D>(0.5f);
         c.setTakesContacts(contacts);
-        c.setTrigger(true);
         o.addComponent<Sensor>().log = &log;
         return o;
     }
