@@ -43,8 +43,6 @@ class Audio {
 public:
     explicit Audio(Scene& scene) : scene_(&scene) {}
 
-    void add(AudioSource& source);
-    void remove(AudioSource& source);
     const std::vector<AudioSource*>& sources() const { return sources_; }
 
     void setOutput(AudioOutput* output) { output_ = output; }
@@ -52,13 +50,16 @@ public:
 
     const RecentLog<SoundEvent>& log() const { return log_; }
 
-    // By AudioSource.
-    void started(const AudioSource& source);
-    void stopped(const AudioSource& source);
     // Frame phase 7.
     void endFrame();
 
 private:
+    friend class AudioSource;  // registers itself and reports its starts and stops
+    void add(AudioSource& source);
+    void remove(AudioSource& source);
+    void started(const AudioSource& source);
+    void stopped(const AudioSource& source);
+
     Scene* scene_;
     std::vector<AudioSource*> sources_;
     RecentLog<SoundEvent> log_{kSoundLogCapacity};

@@ -98,8 +98,6 @@ public:
     TemplateRegistry& templates() { return templates_; }
     // The first enabled camera on an active object; nullptr when there is none.
     Camera* mainCamera() const;
-    void addCamera(Camera& camera);     // by Camera itself
-    void removeCamera(Camera& camera);  // by Camera itself
 
     // --- scenes by index
     void registerScene(int index, SceneBuild build);
@@ -163,6 +161,10 @@ private:
     friend class Transform;
     friend class Component;
     friend class Behaviour;
+    friend class Camera;  // registers itself
+
+    void addCamera(Camera& camera);
+    void removeCamera(Camera& camera);
 
     // Lifecycle bookkeeping.
     void attached(Component& component);
