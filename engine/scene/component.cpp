@@ -19,8 +19,8 @@ bool Component::isLive() const {
 }
 
 void Component::setEnabled(bool enabled) {
-    if (enabled_ == enabled) {
-        return;
+    if (enabled_ == enabled || !attached_) {
+        return;  // one refused by an object pending destruction stays off
     }
     enabled_ = enabled;
     scene().refreshComponent(*this);

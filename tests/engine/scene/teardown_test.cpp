@@ -101,7 +101,7 @@ TEST_F(TeardownTest, AnObjectPendingDestructionTakesNoComponentsAndStartsNoRouti
     auto& ticker = child.addComponent<Ticker>();
     scene.destroy(parent);
 
-    child.addComponent<Marker>();
+    child.addComponent<Marker>().setEnabled(true);
     EXPECT_TRUE(logged("Parent/Child")) << "the warning names the object";
     EXPECT_EQ(child.getComponent<Marker>(), nullptr);
     const RoutineHandle handle = ticker.startRoutine(ticker.Tick());
