@@ -19,8 +19,10 @@
 namespace camp {
 
 void RegisterGame(engine::Scene& scene) {
-    for (const std::string& problem : scene.sprites().load(SpriteLooksText())) {
-        engine::log::warning("sprite looks: " + problem);
+    for (const LooksFile& file : SpriteLooksFiles()) {
+        for (const std::string& problem : scene.sprites().load(file.text, file.name)) {
+            engine::log::warning("sprite looks: " + problem);
+        }
     }
 
     engine::TemplateRegistry& templates = scene.templates();

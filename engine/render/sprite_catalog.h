@@ -15,6 +15,11 @@
 // its height as a fraction of the sprite's height (default 0.3), centred on `at` (default the
 // middle). The pivot is a fraction of the box too (default 0.5 0.5).
 // A sprite with no entry gets the default look: a 1 x 1 grey box labelled with its name.
+//
+// Numbers are finite: sizes lie in (0, kMaxSpriteSize] world units, outline widths and radii
+// in [0, kMaxSpriteSize], fractions (coordinates, pivots, label sizes) within kMaxFraction of
+// zero. A text is UTF-8 without NUL or control bytes (tab aside), a line may end in CRLF, and
+// a quote opened on a line closes on it.
 
 #include <map>
 #include <string>
@@ -52,6 +57,9 @@ struct SpriteLook {
 
 class SpriteCatalog {
 public:
+    static constexpr float kMaxSpriteSize = 1000;
+    static constexpr float kMaxFraction = 100;
+
     SpriteCatalog();
 
     // The look of that sprite, or the default look (labelled with the name) when it has none.
@@ -59,9 +67,10 @@ public:
     bool contains(std::string_view name) const { return looks_.find(name) != looks_.end(); }
     void add(SpriteLook look);
 
-    // Adds the looks of a looks file. Returns the problems found, one line each
-    // ("line N: ..."); a bad line is skipped, the rest still loads.
-    std::vector<std::string> load(std::string_view text);
+    // Adds the looks of one looks file, named `source` in the problems it returns, one each
+    // ("<source>:<line>: <what>"); a bad line is skipped, the rest still loads. A problem never
+    // repeats a byte that is not text.
+    std::vector<std::string> load(std::string_view text, std::string_view source = "looks");
 
     std::size_t size() const { return looks_.size(); }
 

@@ -42,37 +42,82 @@ void RoutinePromise::RoutineAwaiter::await_suspend(std::coroutine_handle<>) cons
     }
 }
 
+bool RoutinePromise::NestedAwaiter::await_suspend(std::coroutine_handle<>) const {
+    return promise.state->scheduler->startNested(*promise.state, nested);
+}
+
 Scheduler::~Scheduler() {
     stopAll();
 }
 
-RoutineHandle Scheduler::start(Behaviour& owner, Routine routine) {
+std::shared_ptr<RoutineState> Scheduler::adopt(Behaviour& owner, Routine routine) {
     auto state = std::make_shared<RoutineState>();
-    state->coroutine = std::exchange(routine.handle_, {});
+    state->coroutine = routine.release();
     state->owner = &owner;
     state->scheduler = this;
     state->self = state;
     state->coroutine.promise().state = state.get();
     routines_.push_back(state);
+    return state;
+}
+
+RoutineHandle Scheduler::start(Behaviour& owner, Routine routine) {
+    const std::shared_ptr<RoutineState> state = adopt(owner, std::move(routine));
     RoutineHandle handle{state};
     resume(state);
     return handle;
 }
 
+bool Scheduler::startNested(RoutineState& parent, Routine::Handle step) {
+    Routine routine{step};
+    if (parent.stopRequested) {
+        return true;  // the parent ends at this wait; the step never starts
+    }
+    const std::shared_ptr<RoutineState> state = adopt(*parent.owner, std::move(routine));
+    state->parent = parent.self;
+    parent.nested = state;
+    // An exception before the step's first wait reaches the parent at its co_await, as from a
+    // call; one after it ends the step and the parent, logged like any routine's.
+    if (const std::exception_ptr error = resumeOnce(state)) {
+        parent.nested.reset();
+        std::rethrow_exception(error);
+    }
+    if (state->finished) {
+        parent.nested.reset();
+        if (!state->completed) {
+            parent.stopRequested = true;  // a step stopped before its first wait ends the parent here
+            return true;
+        }
+        return false;
+    }
+    parent.wait = RoutineWait::Routine;
+    parent.awaited = state;
+    state->waiters.push_back(parent.self);
+    return true;
+}
+
 void Scheduler::resume(const std::shared_ptr<RoutineState>& state) {
+    if (const std::exception_ptr error = resumeOnce(state)) {
+        log::error(state->owner->gameObject().path() + ": routine threw: " + describeException(error));
+    }
+}
+
+std::exception_ptr Scheduler::resumeOnce(const std::shared_ptr<RoutineState>& state) {
     RoutineState& s = *state;
     s.wait = RoutineWait::None;
     ++s.running;
     s.coroutine.resume();
     --s.running;
     if (s.coroutine.done()) {
-        if (const std::exception_ptr error = s.coroutine.promise().error) {
-            log::error(s.owner->gameObject().path() + ": routine threw: " + describeException(error));
-        }
+        std::exception_ptr error = s.coroutine.promise().error;
+        s.completed = error == nullptr;
         finish(s);
-    } else if (s.stopRequested && s.running == 0) {
+        return error;
+    }
+    if (s.stopRequested && s.running == 0) {
         finish(s);
     }
+    return nullptr;
 }
 
 void Scheduler::finish(RoutineState& s) {
@@ -80,16 +125,29 @@ void Scheduler::finish(RoutineState& s) {
         return;
     }
     s.finished = true;
+    // The nested step goes first: it may still refer to this routine's frame.
+    if (const auto nested = std::exchange(s.nested, {}).lock()) {
+        stop(*nested);
+    }
     if (s.coroutine) {
         s.coroutine.destroy();
         s.coroutine = {};
     }
-    // Those waiting for this routine go on in the same frame.
+    // Those waiting for this routine go on in the same frame; the routine that awaits this one
+    // as its nested step goes on only when the step ran to its end, and ends with it otherwise.
+    const auto parent = s.parent.lock();
     auto waiters = std::move(s.waiters);
     for (const auto& w : waiters) {
         if (auto waiter = w.lock(); waiter && !waiter->finished && waiter->running == 0 &&
                                     waiter->wait == RoutineWait::Routine &&
                                     waiter->awaited.lock().get() == &s) {
+            if (waiter == parent) {
+                waiter->nested.reset();
+                if (!s.completed) {
+                    stop(*waiter);
+                    continue;
+                }
+            }
             resume(waiter);
         }
     }
