@@ -174,7 +174,7 @@ void Scene::endBuild() {
 void Scene::refused(Component& c) {
     // Never attached, never created: it only waits to be deleted.
     c.destroyPending_ = true;
-    componentDestroyQueue_.push_back(&c);
+    componentDestroyQueue_.emplace_back(&c);
 }
 
 void Scene::attached(Component& c) {
@@ -266,7 +266,7 @@ void Scene::destroy(GameObject& object) {
     }
     object.destroyRequested_ = true;
     refreshPending(object);
-    destroyQueue_.push_back(&object);
+    destroyQueue_.emplace_back(&object);
 }
 
 void Scene::refreshPending(GameObject& root) {
@@ -300,7 +300,7 @@ void Scene::destroy(Component& component) {
         return;
     }
     component.destroyPending_ = true;
-    componentDestroyQueue_.push_back(&component);
+    componentDestroyQueue_.emplace_back(&component);
 }
 
 void Scene::keepAcrossLoads(GameObject& object) {
@@ -314,11 +314,7 @@ void Scene::keepAcrossLoads(GameObject& object) {
 void Scene::flushDestroys() {
     // Hooks run here may destroy more; loop until nothing is queued.
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-        std::vector<Ref<Component>> components;
-        for (Component* c : componentDestroyQueue_) {
-            components.emplace_back(c);
-        }
-        componentDestroyQueue_.clear();
+        const std::vector<Ref<Component>> components = std::exchange(componentDestroyQueue_, {});
         for (const Ref<Component>& ref : components) {
             Component* c = ref.get();
             if (c == nullptr || c->owner_->dying()) {
@@ -347,11 +343,7 @@ void Scene::flushDestroys() {
             std::erase_if(owner.components_, [c](const auto& p) { return p.get() == c; });
         }
 
-        std::vector<Ref<GameObject>> objects;
-        for (GameObject* o : destroyQueue_) {
-            objects.emplace_back(o);
-        }
-        destroyQueue_.clear();
+        const std::vector<Ref<GameObject>> objects = std::exchange(destroyQueue_, {});
         for (const Ref<GameObject>& ref : objects) {
             if (GameObject* o = ref.get(); o != nullptr && !o->dying()) {
                 destroyNow(*o);

@@ -203,8 +203,9 @@ private:
     std::vector<Behaviour*> startsDue_;       // the ones being started this frame
     std::vector<Component*> pendingCreated_;  // added while building
     std::vector<Camera*> cameras_;
-    std::vector<GameObject*> destroyQueue_;
-    std::vector<Component*> componentDestroyQueue_;
+    // Handles, not pointers: a queued object or component may go with another one first.
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
     std::map<int, SceneBuild> sceneBuilds_;
     int sceneIndex_ = -1;
     int pendingSceneLoad_ = -1;

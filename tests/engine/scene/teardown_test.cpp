@@ -52,6 +52,7 @@ public:
     int componentsOnDestroyed = 0;
     GameObject* moveOutOnDestroyed = nullptr;
     GameObject* moveInOnDestroyed = nullptr;
+    GameObject* destroyOnDestroyed = nullptr;
 
     void onHidden() override { addMarkers(componentsOnHidden, "late on hidden"); }
     void onDestroyed() override {
@@ -65,6 +66,9 @@ public:
         }
         if (moveInOnDestroyed != nullptr) {
             moveInOnDestroyed->transform().setParent(&transform());
+        }
+        if (destroyOnDestroyed != nullptr) {
+            scene().destroy(*destroyOnDestroyed);
         }
     }
 
@@ -150,6 +154,17 @@ TEST_F(TeardownTest, HooksThatAddComponentsDuringTeardownAreRefused) {
     driver.frames(1);
     EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(logged("Busy is being destroyed"));
+    EXPECT_EQ(scene.objectCount(), 0u);
+}
+
+TEST_F(TeardownTest, ADestroyAskedInTheFlushForAnObjectGoingAnywayIsSafe) {
+    GameObject& first = scene.createObject("First");
+    GameObject& second = scene.createObject("Second");
+    GameObject& child = second.addChild("Child");
+    first.addComponent<Stubborn>().destroyOnDestroyed = &child;  // goes with Second before its turn
+    scene.destroy(first);
+    scene.destroy(second);
+    driver.frames(1);  // under ASan, a queued pointer to the child would be read after it went
     EXPECT_EQ(scene.objectCount(), 0u);
 }
 
