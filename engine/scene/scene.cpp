@@ -295,8 +295,9 @@ void Scene::destroy(const Ref<Transform>& object) {
 }
 
 void Scene::destroy(Component& component) {
-    // A component of an object that is going anyway goes with it.
-    if (component.destroyPending_ || component.owner_->destroyPending_) {
+    // Queued even on an object pending destruction: the object may yet be moved out of the
+    // subtree that goes. When it goes first, the queued handle is simply empty.
+    if (component.destroyPending_ || component.owner_->dying_) {
         return;
     }
     component.destroyPending_ = true;

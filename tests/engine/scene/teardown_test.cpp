@@ -176,6 +176,7 @@ TEST_F(TeardownTest, PendingFollowsTheAncestryAtTheFlush) {
     GameObject& movedIn = scene.createObject("MovedIn");
     movedIn.addComponent<Marker>("in");
     GameObject& asked = parent.addChild("Asked");
+    auto& unwanted = movedOut.addComponent<Marker>("unwanted");
     const Ref<GameObject> outRef = movedOut;
     const Ref<GameObject> staysRef = stays;
     const Ref<GameObject> inRef = movedIn;
@@ -185,6 +186,7 @@ TEST_F(TeardownTest, PendingFollowsTheAncestryAtTheFlush) {
 
     scene.destroy(parent);
     scene.destroy(asked);
+    scene.destroy(unwanted);  // asked for on its own: it goes even if its object stays
     movedOut.transform().setParent(nullptr);
     movedIn.transform().setParent(&parent.transform());
     asked.transform().setParent(nullptr);
@@ -196,7 +198,8 @@ TEST_F(TeardownTest, PendingFollowsTheAncestryAtTheFlush) {
     EXPECT_FALSE(staysRef);
     EXPECT_FALSE(inRef);
     EXPECT_FALSE(askedRef);
-    EXPECT_EQ(calls, std::vector<std::string>{"in:destroyed"});
+    EXPECT_EQ(calls, (std::vector<std::string>{"unwanted:destroyed", "in:destroyed"}));
+    EXPECT_EQ(movedOut.getComponents<Marker>().size(), 1u) << "its other marker stays";
 
     // The survivor is an ordinary object again: found, and destroyed when asked.
     EXPECT_EQ(scene.find("MovedOut"), &movedOut);
