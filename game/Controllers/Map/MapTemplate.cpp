@@ -64,7 +64,6 @@ GameObject& AddSprite(GameObject& parent, const std::string& name, const std::st
 template <class C, class... Args>
 C& AddTrigger(GameObject& o, Args&&... args) {
     auto& collider = o.addComponent<C>(std::forward<Args>(args)...);
-    collider.setTrigger(true);
     collider.setTakesContacts(true);
     collider.setTakesPointer(false);
     return collider;
@@ -186,7 +185,6 @@ void BuildMap(GameObject& root) {
     capsuleObject.transform().setLocalPosition(World(-2.9f, -2.2f, kSpotZ));
     auto& capsule = capsuleObject.addComponent<engine::CapsuleCollider2D>(
         engine::Vector2{1.7f, 0.8f}, engine::CapsuleDirection::Horizontal);
-    capsule.setTrigger(true);
     capsule.setTakesPointer(false);
     capsule.setEnabled(false);
 
