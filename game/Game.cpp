@@ -4,6 +4,7 @@
 #include "engine/render/sprite_catalog.h"
 #include "engine/scene/scene.h"
 #include "game/Controllers/GatheringThings/GatheringThingsTemplate.h"
+#include "game/Controllers/Kite/KiteTemplate.h"
 #include "game/Controllers/Map/MapTemplate.h"
 #include "game/Controllers/RepairMotor/RepairMotorTemplate.h"
 #include "game/Controllers/RepairWheel/RepairWheelTemplate.h"
@@ -37,6 +38,7 @@ void RegisterGame(engine::Scene& scene) {
     templates.add(RepairMotorTemplate());
     templates.add(RepairWheelTemplate());
     templates.add(MapTemplate());
+    templates.add(KiteTemplate());
 
     templates.add(engine::Template{
         "_MarnAds", [](engine::GameObject& root) { root.addComponent<Marn::Ads::MarnAds>(); }});
