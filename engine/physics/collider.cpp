@@ -93,6 +93,10 @@ void BoxCollider2D::onAttached() {
 }
 
 void BoxCollider2D::localOutline(std::vector<Vector2>& out, float& radius) const {
+    radius = 0;
+    if (size_.x <= 0 || size_.y <= 0) {
+        return;  // an empty box: no outline, so no point and no other collider touches it
+    }
     const Vector2 h = size_ * 0.5f;
     out.insert(out.end(), {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}});
     radius = 0;

@@ -73,8 +73,9 @@ private:
 
 class BoxCollider2D final : public Collider2D {
 public:
-    // Fits the object's sprite when it is added (its size and centre), or 1 x 1 when the
-    // object has no sprite.
+    // Fits the object's sprite when it is added (its size and centre). With no sprite to fit it
+    // is empty, touching and catching nothing, until it is given a size: any guess would be a
+    // large invisible target on a screen two units high.
     BoxCollider2D() = default;
     explicit BoxCollider2D(Vector2 size) : size_(size), fitted_(true) {}
 
@@ -89,7 +90,7 @@ protected:
     void localOutline(std::vector<Vector2>& out, float& radius) const override;
 
 private:
-    Vector2 size_{1, 1};
+    Vector2 size_{0, 0};
     bool fitted_ = false;
 };
 

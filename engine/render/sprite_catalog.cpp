@@ -1,5 +1,6 @@
 #include "engine/render/sprite_catalog.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -174,6 +175,19 @@ std::string parseLayer(const std::vector<std::string>& w, SpriteLayer& layer) {
     return "unknown layer '" + kind + "'";
 }
 
+// The same look at k times its size: outline widths and corner radii are world units.
+SpriteLook scaledLook(const SpriteLook& other, std::string name, float k) {
+    SpriteLook look = other;
+    look.name = std::move(name);
+    look.size = other.size * k;
+    look.isDefault = false;
+    for (SpriteLayer& layer : look.layers) {
+        layer.lineWidth *= k;
+        layer.radius *= k;
+    }
+    return look;
+}
+
 }  // namespace
 
 SpriteCatalog::SpriteCatalog() = default;
@@ -211,6 +225,15 @@ const SpriteLook& SpriteCatalog::find(std::string_view name) const {
 std::vector<std::string> SpriteCatalog::load(std::string_view text) {
     std::vector<std::string> problems;
     SpriteLook* current = nullptr;
+    // Sprites made like another, resolved once the whole text is read.
+    struct Like {
+        std::string name;
+        std::string other;
+        float scale = 1;
+        int lineNumber = 0;
+    };
+    std::vector<Like> likes;
+    bool inLike = false;
     int lineNumber = 0;
     while (!text.empty()) {
         const auto nl = text.find('\n');
@@ -227,6 +250,22 @@ std::vector<std::string> SpriteCatalog::load(std::string_view text) {
         };
         if (w[0] == "sprite") {
             current = nullptr;
+            inLike = false;
+            if (w.size() >= 3 && w[2] == "like") {
+                inLike = true;
+                std::optional<float> k = 1.0f;
+                if (w.size() == 6 && w[4] == "scale") {
+                    k = number(w[5]);
+                } else if (w.size() != 4) {
+                    k.reset();
+                }
+                if (!k || *k <= 0) {
+                    problem("expected: sprite <Name> like <Other> [scale <k>]");
+                    continue;
+                }
+                likes.push_back({w[1], w[3], *k, lineNumber});
+                continue;
+            }
             if (w.size() != 4 && w.size() != 7) {
                 problem("expected: sprite <Name> <width> <height> [pivot <px> <py>]");
                 continue;
@@ -254,6 +293,10 @@ std::vector<std::string> SpriteCatalog::load(std::string_view text) {
             current->layers.clear();
             continue;
         }
+        if (inLike) {
+            problem("a sprite made like another takes no layers");
+            continue;
+        }
         if (current == nullptr) {
             problem("layer outside a sprite");
             continue;
@@ -264,6 +307,28 @@ std::vector<std::string> SpriteCatalog::load(std::string_view text) {
             continue;
         }
         current->layers.push_back(std::move(layer));
+    }
+
+    // A like may name another like: resolve in rounds until nothing more can be.
+    for (bool progress = true; progress && !likes.empty();) {
+        progress = false;
+        for (auto it = likes.begin(); it != likes.end();) {
+            const bool otherWaits =
+                std::any_of(likes.begin(), likes.end(), [&](const Like& l) { return l.name == it->other; });
+            const auto other = looks_.find(it->other);
+            if (otherWaits || other == looks_.end()) {
+                ++it;
+                continue;
+            }
+            SpriteLook look = scaledLook(other->second, it->name, it->scale);
+            looks_[it->name] = std::move(look);
+            it = likes.erase(it);
+            progress = true;
+        }
+    }
+    for (const Like& like : likes) {
+        problems.push_back("line " + std::to_string(like.lineNumber) + ": no sprite '" + like.other +
+                           "' to be like");
     }
     return problems;
 }

@@ -4,6 +4,7 @@
 //
 //   # comment
 //   sprite <Name> <width> <height> [pivot <px> <py>]
+//   sprite <Name> like <Other> [scale <k>]
 //     rect      <x0> <y0> <x1> <y1> [fill=#rrggbb[aa]] [line=#rrggbb[aa]] [width=<w>]
 //     roundrect <x0> <y0> <x1> <y1> [radius=<r>] [fill=..] [line=..] [width=..]
 //     ellipse   <x0> <y0> <x1> <y1> [fill=..] [line=..] [width=..]
@@ -14,6 +15,9 @@
 // (1, 1) its top right. `width` (outline) and `radius` are in world units; a label's `size` is
 // its height as a fraction of the sprite's height (default 0.3), centred on `at` (default the
 // middle). The pivot is a fraction of the box too (default 0.5 0.5).
+// A sprite made `like` another shares its look under its own name: the same pivot and layers,
+// its size and outline widths and radii times k (default 1). It takes no layers of its own, and
+// the other may be defined anywhere in the same text.
 // A sprite with no entry gets the default look: a 1 x 1 grey box labelled with its name.
 
 #include <map>

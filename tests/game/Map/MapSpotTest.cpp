@@ -77,7 +77,7 @@ TEST_F(MapSpotWalkTest, TheWalkToASpotGoesAtOneUnitASecondAndIgnoresASecondTap) 
 
     const std::size_t since = driver.sounds().size();
     tapPart("BBQ");
-    tapGround({1, -3});
+    tapGround(kGroundRight);
     EXPECT_TRUE(driver.clipsStarted(since).empty());
     ASSERT_GE(walkUntilAt(tentTarget), 0);
     ASSERT_GE(driver.runUntil([&] { return find("Main/Tent(Clone)") != nullptr; }), 0);

@@ -8,29 +8,30 @@ namespace {
 using BusTraceTest = testing::BusViewTest;
 
 constexpr std::string_view kExpected = R"(1 + TheCarDroveUpAndStopped
-379 + OpenedDoor
-398 - OpenedDoor
-398 + CharacterStepsFather loop
-605 - CharacterStepsFather loop
-605 + CharacterStepsMother loop
-752 - CharacterStepsMother loop
-752 + CharacterStepsPanda loop
-920 - CharacterStepsPanda loop
-920 + ClosedDoor
-950 - ClosedDoor
-950 + SoundPrompts
-952 - SoundPrompts
-952 + CharacterStepsPanda loop
-1174 - CharacterStepsPanda loop
-1216 + SoundPrompts
-1218 - SoundPrompts
-1218 + CharacterStepsMother loop
-1338 - CharacterStepsMother loop
-1381 + SoundPrompts
-1383 - SoundPrompts
-1383 + CharacterStepsFather loop
-1605 - CharacterStepsFather loop
-1740 + TheCarDroveOff
+95 - TheCarDroveUpAndStopped
+95 + OpenedDoor
+114 - OpenedDoor
+114 + CharacterStepsFather loop
+209 - CharacterStepsFather loop
+209 + CharacterStepsMother loop
+285 - CharacterStepsMother loop
+285 + CharacterStepsPanda loop
+363 - CharacterStepsPanda loop
+363 + ClosedDoor
+393 - ClosedDoor
+393 + SoundPrompts
+395 - SoundPrompts
+395 + CharacterStepsPanda loop
+462 - CharacterStepsPanda loop
+462 + SoundPrompts
+464 - SoundPrompts
+464 + CharacterStepsMother loop
+504 - CharacterStepsMother loop
+504 + SoundPrompts
+506 - SoundPrompts
+506 + CharacterStepsFather loop
+619 - CharacterStepsFather loop
+619 + TheCarDroveOff
 )";
 
 // The whole trip through the view, tapping each member as soon as the arrow is on them: every
