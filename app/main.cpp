@@ -58,7 +58,11 @@ int runHeadless(const camp::app::Options& options, const std::string& script) {
 
 int runWindowed(const camp::app::Options& options) {
     engine::Scene scene;
-    scene.settings().open(options.settings.value_or(engine::Settings::defaultDirectory()));
+    if (options.settings) {
+        scene.settings().open(*options.settings);
+    } else {
+        scene.settings().openDefault();
+    }
     // Each play differs unless a seed is asked for.
     scene.random().seed(options.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));

@@ -19,7 +19,12 @@
 namespace camp {
 
 void RegisterGame(engine::Scene& scene) {
-    for (const std::string& problem : scene.sprites().load(SpriteLooksText())) {
+    for (const LooksFile& file : SpriteLooksFiles()) {
+        for (const std::string& problem : scene.sprites().load(file.text, file.name)) {
+            engine::log::warning("sprite looks: " + problem);
+        }
+    }
+    for (const std::string& problem : scene.sprites().waitingLikes()) {
         engine::log::warning("sprite looks: " + problem);
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Registers the game with a scene: its sprite looks, its templates and its scenes.
 
+#include <span>
 #include <string_view>
 
 namespace engine {
@@ -11,8 +12,14 @@ namespace camp {
 
 void RegisterGame(engine::Scene& scene);
 
-// Every looks file of assets/looks, compiled in.
-std::string_view SpriteLooksText();
+// A looks file of assets/looks, compiled in.
+struct LooksFile {
+    std::string_view name;  // "map.looks"
+    std::string_view text;
+};
+
+// Every looks file of assets/looks, in the order of their names.
+std::span<const LooksFile> SpriteLooksFiles();
 
 // Static state of the game (the blackboard, the services' stand-in) back to launch values.
 void ResetGameStatics();

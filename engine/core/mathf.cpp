@@ -35,4 +35,9 @@ float roundToOneDecimal(float value) {
     return static_cast<float>(std::nearbyint(static_cast<double>(value) * 10.0) / 10.0);
 }
 
+float roundToTwoDecimals(float value) {
+    // A float times 100 is exact in double, so ties are found exactly.
+    return static_cast<float>(std::nearbyint(static_cast<double>(value) * 100.0) / 100.0);
+}
+
 }  // namespace engine

@@ -47,7 +47,10 @@ inline Color lerp(Color a, Color b, float t) {
     return lerpUnclamped(a, b, clamp01(t));
 }
 
-// Rounds to one decimal place, computed in double; a tie goes to the even neighbour (0.25 -> 0.2).
+// Rounds to one or two decimal places, computed in double; a tie goes to the even neighbour
+// (0.25 -> 0.2, 0.125 -> 0.12) and negative values mirror positive ones (-0.125 -> -0.12).
+// Only values that are exact ties as floats tie: 2.675f is a little below 2.675 and gives 2.67.
 float roundToOneDecimal(float value);
+float roundToTwoDecimals(float value);
 
 }  // namespace engine

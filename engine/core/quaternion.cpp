@@ -57,6 +57,14 @@ float Quaternion::angle(Quaternion a, Quaternion b) {
     return d > 0.999999f ? 0.0f : std::acos(d) * 2.0f / kDegToRad;
 }
 
+float Quaternion::zDegrees() const {
+    // Row 1 of the matrix of qy * qx * qz is (cos x sin z, cos x cos z, -sin x).
+    const double sinZ = 2.0 * (double{x} * y + double{w} * z);
+    const double cosZ = 1.0 - 2.0 * (double{x} * x + double{z} * z);
+    const auto degrees = static_cast<float>(std::atan2(sinZ, cosZ) * (180.0 / std::numbers::pi));
+    return degrees <= -180.0f ? 180.0f : degrees;
+}
+
 std::ostream& operator<<(std::ostream& os, Quaternion q) {
     return os << '(' << q.x << ", " << q.y << ", " << q.z << ", " << q.w << ')';
 }

@@ -37,6 +37,9 @@ struct Quaternion {
     static Quaternion lerp(Quaternion a, Quaternion b, float t);
     // Angle in degrees between two rotations.
     static float angle(Quaternion a, Quaternion b);
+    // The z of this rotation's Euler angles (as `euler` applies them), in (-180, 180] degrees.
+    // Worked in double and rounded to float, so a half turn made from float angles reads 180.
+    float zDegrees() const;
 
     bool operator==(Quaternion o) const { return dot(*this, o) > 0.999999f; }
 };

@@ -1,5 +1,9 @@
 #include "engine/input/pointer.h"
 
+#include <cmath>
+#include <sstream>
+
+#include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -36,9 +40,28 @@ void notify(GameObject& object, PointerEvent event) {
     }
 }
 
+bool refused(std::string_view what, Vector2 screen) {
+    if (Pointer::isUsablePoint(screen)) {
+        return false;
+    }
+    std::ostringstream text;
+    text << "pointer: ignored a " << what << " at " << screen << ": screen points must be finite and within "
+         << Pointer::kMaxScreenCoordinate << " pixels of the origin";
+    log::warning(text.str());
+    return true;
+}
+
 }  // namespace
 
+bool Pointer::isUsablePoint(Vector2 screen) {
+    return std::isfinite(screen.x) && std::isfinite(screen.y) &&
+           std::fabs(screen.x) <= kMaxScreenCoordinate && std::fabs(screen.y) <= kMaxScreenCoordinate;
+}
+
 void Pointer::press(Vector2 screen) {
+    if (refused("press", screen)) {
+        return;
+    }
     if (queuedHeld_) {
         queue_.push_back({Kind::Up, screen});
     }
@@ -47,6 +70,9 @@ void Pointer::press(Vector2 screen) {
 }
 
 void Pointer::moveTo(Vector2 screen) {
+    if (refused("move", screen)) {
+        return;
+    }
     queue_.push_back({Kind::Move, screen});
 }
 

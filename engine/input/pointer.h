@@ -10,6 +10,10 @@
 //   up    on release, to the pressed object wherever the pointer is then, even if its collider
 //         was disabled meanwhile; never to an object that is hidden or destroyed.
 // Each event reaches every live behaviour of the collider's object.
+//
+// A point that is not finite or lies more than kMaxScreenCoordinate pixels from the origin is
+// refused with a warning (a press or move there is dropped): far beyond any screen, a world
+// point made from it overflows once squared, and positions that follow it would turn into NaN.
 
 #include <vector>
 
@@ -24,7 +28,11 @@ class Collider2D;
 
 class Pointer {
 public:
+    static constexpr float kMaxScreenCoordinate = 1e7f;
+
     explicit Pointer(Scene& scene) : scene_(&scene) {}
+
+    static bool isUsablePoint(Vector2 screen);
 
     // Input side.
     void press(Vector2 screen);

@@ -79,14 +79,25 @@ Vector2 Collider2D::center() const {
     return (s.min + s.max) * 0.5f;
 }
 
+namespace {
+
+// The look of the object's current sprite, or none when it shows no sprite.
+const SpriteLook* currentSprite(const GameObject& object) {
+    const auto* sprite = object.getComponent<SpriteRenderer>();
+    if (sprite == nullptr || sprite->sprite().empty()) {
+        return nullptr;
+    }
+    return &object.scene().sprites().find(sprite->sprite());
+}
+
+}  // namespace
+
 void BoxCollider2D::onAttached() {
     if (!fitted_) {
         fitted_ = true;
-        if (const auto* sprite = gameObject().getComponent<SpriteRenderer>();
-            sprite != nullptr && !sprite->sprite().empty()) {
-            const SpriteLook& look = scene().sprites().find(sprite->sprite());
-            size_ = look.size;
-            setOffset({(0.5f - look.pivot.x) * look.size.x, (0.5f - look.pivot.y) * look.size.y});
+        if (const SpriteLook* look = currentSprite(gameObject())) {
+            size_ = look->size;
+            setOffset({(0.5f - look->pivot.x) * look->size.x, (0.5f - look->pivot.y) * look->size.y});
         }
     }
     Collider2D::onAttached();
@@ -120,6 +131,19 @@ void CapsuleCollider2D::localOutline(std::vector<Vector2>& out, float& radius) c
     } else {
         out.insert(out.end(), {{-half, 0}, {half, 0}});
     }
+}
+
+void PolygonCollider2D::onAttached() {
+    if (!fitted_) {
+        fitted_ = true;
+        if (const SpriteLook* look = currentSprite(gameObject())) {
+            const Vector2 lo{-look->pivot.x * look->size.x, -look->pivot.y * look->size.y};
+            const Vector2 size = look->size;
+            points_ = {lo, {lo.x + size.x, lo.y}, lo + size, {lo.x, lo.y + size.y}};
+        }
+        invalidateShape();
+    }
+    Collider2D::onAttached();
 }
 
 void PolygonCollider2D::localOutline(std::vector<Vector2>& out, float& radius) const {

@@ -128,14 +128,19 @@ private:
 
 class PolygonCollider2D final : public Collider2D {
 public:
-    explicit PolygonCollider2D(std::vector<Vector2> points) : points_(std::move(points)) {}
+    // Without points it fits the object's sprite when it is added: the sprite's box, pivot
+    // included. With no sprite to fit it is empty, as a box is.
+    PolygonCollider2D() = default;
+    explicit PolygonCollider2D(std::vector<Vector2> points) : points_(std::move(points)), fitted_(true) {}
     const std::vector<Vector2>& points() const { return points_; }
 
 protected:
+    void onAttached() override;
     void localOutline(std::vector<Vector2>& out, float& radius) const override;
 
 private:
     std::vector<Vector2> points_;
+    bool fitted_ = false;
 };
 
 }  // namespace engine

@@ -24,6 +24,11 @@ Vector3 Camera::screenToWorld(Vector3 screen) const {
     return {c.x + u * 2 * halfWidth(), c.y + v * 2 * orthographicSize_, c.z + screen.z};
 }
 
+float Camera::screenEdgeX(ScreenEdge edge) const {
+    const float x = edge == ScreenEdge::Left ? 0.0f : static_cast<float>(scene().screen().width());
+    return screenToWorld({x, 0, 0}).x;
+}
+
 Vector3 Camera::worldToScreen(Vector3 world) const {
     const Screen& s = scene().screen();
     const Vector3 c = transform().position();

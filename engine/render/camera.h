@@ -7,6 +7,8 @@
 
 namespace engine {
 
+enum class ScreenEdge { Left, Right };
+
 class Camera final : public Component {
 public:
     // Half the height of the view in world units.
@@ -19,6 +21,9 @@ public:
     Vector3 worldToScreen(Vector3 world) const;
     // Half the width of the view in world units.
     float halfWidth() const;
+    // The world x of the screen's left or right edge (the screen point (0, 0) or (width, 0))
+    // where the camera stands now.
+    float screenEdgeX(ScreenEdge edge) const;
 
 protected:
     void onAttached() override;

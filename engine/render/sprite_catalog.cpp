@@ -2,23 +2,91 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <optional>
+#include <utility>
 
 namespace engine {
 
 namespace {
 
+// What is wrong with the line being read; caught once per line.
+struct Bad {
+    std::string what;
+};
+
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
         s.remove_prefix(1);
     }
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) {
         s.remove_suffix(1);
     }
     return s;
 }
 
-// Splits on blanks; a double-quoted word keeps its blanks (quotes removed).
+std::string hexByte(unsigned char c) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%02x", c);
+    return text;
+}
+
+// The length of the UTF-8 sequence at the start of s, or 0 when it is not one.
+std::size_t utf8Length(std::string_view s) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    unsigned char low = 0x80;   // the range of the second byte, narrowed against overlong forms
+    unsigned char high = 0xbf;  // and surrogates
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        low = lead == 0xe0 ? 0xa0 : 0x80;
+        high = lead == 0xed ? 0x9f : 0xbf;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        low = lead == 0xf0 ? 0x90 : 0x80;
+        high = lead == 0xf4 ? 0x8f : 0xbf;
+    } else {
+        return 0;
+    }
+    if (s.size() < length || byte(1) < low || byte(1) > high) {
+        return 0;
+    }
+    for (std::size_t i = 2; i < length; ++i) {
+        if (byte(i) < 0x80 || byte(i) > 0xbf) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+// Refuses a line that is not text, naming the byte by its value, never copying it.
+void requireText(std::string_view line) {
+    for (std::size_t i = 0; i < line.size();) {
+        const auto c = static_cast<unsigned char>(line[i]);
+        const std::string column = " at column " + std::to_string(i + 1);
+        if (c == 0) {
+            throw Bad{"a NUL byte" + column};
+        }
+        if ((c < 0x20 && c != '\t') || c == 0x7f) {
+            throw Bad{"a control byte (" + hexByte(c) + ")" + column};
+        }
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        const std::size_t length = utf8Length(line.substr(i));
+        if (length == 0) {
+            throw Bad{"a byte that is not UTF-8 text (" + hexByte(c) + ")" + column};
+        }
+        i += length;
+    }
+}
+
+// Splits on blanks; a double-quoted part keeps its blanks (quotes removed).
 std::vector<std::string> words(std::string_view line) {
     std::vector<std::string> out;
     std::size_t i = 0;
@@ -30,45 +98,71 @@ std::vector<std::string> words(std::string_view line) {
             break;
         }
         std::string word;
+        std::size_t openedAt = 0;
         bool quoted = false;
         while (i < line.size() && (quoted || (line[i] != ' ' && line[i] != '\t'))) {
             if (line[i] == '"') {
                 quoted = !quoted;
+                openedAt = i;
             } else {
                 word += line[i];
             }
             ++i;
+        }
+        if (quoted) {
+            throw Bad{"the quote at column " + std::to_string(openedAt + 1) + " is not closed"};
         }
         out.push_back(std::move(word));
     }
     return out;
 }
 
-std::optional<float> number(std::string_view s) {
+// Where a number may lie; `what` names it in errors.
+struct Range {
+    const char* what;
+    float min;
+    float max;
+    bool minIncluded = true;
+};
+
+constexpr Range kSize{"a size", 0, SpriteCatalog::kMaxSpriteSize, false};
+constexpr Range kLength{"a length", 0, SpriteCatalog::kMaxSpriteSize};
+constexpr Range kFraction{"a fraction", -SpriteCatalog::kMaxFraction, SpriteCatalog::kMaxFraction};
+constexpr Range kTextSize{"a text size", 0, SpriteCatalog::kMaxFraction};
+
+std::string shown(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
+    return text;
+}
+
+float number(std::string_view s, const Range& range) {
     float v = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc{} || end != s.data() + s.size()) {
-        return std::nullopt;
+        throw Bad{"bad number '" + std::string(s) + "'"};
+    }
+    if (!std::isfinite(v)) {
+        throw Bad{"'" + std::string(s) + "' is not a finite number"};
+    }
+    if (v > range.max || v < range.min || (v == range.min && !range.minIncluded)) {
+        throw Bad{"'" + std::string(s) + "' is out of range for " + range.what + " (" +
+                  (range.minIncluded ? "" : "above ") + shown(range.min) + " to " + shown(range.max) + ")"};
     }
     return v;
 }
 
-std::optional<Vector2> pair(std::string_view s) {
+Vector2 point(std::string_view s) {
     const auto comma = s.find(',');
     if (comma == std::string_view::npos) {
-        return std::nullopt;
+        throw Bad{"bad point '" + std::string(s) + "'"};
     }
-    const auto x = number(s.substr(0, comma));
-    const auto y = number(s.substr(comma + 1));
-    if (!x || !y) {
-        return std::nullopt;
-    }
-    return Vector2{*x, *y};
+    return {number(s.substr(0, comma), kFraction), number(s.substr(comma + 1), kFraction)};
 }
 
-std::optional<Color> color(std::string_view s) {
+Color color(std::string_view s) {
     if (s.empty() || s.front() != '#' || (s.size() != 7 && s.size() != 9)) {
-        return std::nullopt;
+        throw Bad{"bad colour '" + std::string(s) + "'"};
     }
     float c[4] = {0, 0, 0, 1};
     for (std::size_t i = 0; i * 2 + 1 < s.size(); ++i) {
@@ -76,106 +170,114 @@ std::optional<Color> color(std::string_view s) {
         const char* first = s.data() + 1 + i * 2;
         const auto [end, ec] = std::from_chars(first, first + 2, v, 16);
         if (ec != std::errc{} || end != first + 2) {
-            return std::nullopt;
+            throw Bad{"bad colour '" + std::string(s) + "'"};
         }
         c[i] = static_cast<float>(v) / 255.0f;
     }
     return Color{c[0], c[1], c[2], c[3]};
 }
 
-// Reads the key=value options of a layer. Returns an error text, empty when all is well.
-std::string options(const std::vector<std::string>& w, std::size_t from, SpriteLayer& layer) {
+// Reads the key=value options of a layer.
+void options(const std::vector<std::string>& w, std::size_t from, SpriteLayer& layer) {
     for (std::size_t i = from; i < w.size(); ++i) {
         const auto eq = w[i].find('=');
         if (eq == std::string::npos) {
-            return "expected key=value, got '" + w[i] + "'";
+            throw Bad{"expected key=value, got '" + w[i] + "'"};
         }
         const std::string_view key = std::string_view(w[i]).substr(0, eq);
         const std::string_view value = std::string_view(w[i]).substr(eq + 1);
         if (key == "fill" || key == "line" || key == "color") {
             if (value == "none") {
                 (key == "line" ? layer.hasLine : layer.hasFill) = false;
-                continue;
-            }
-            const auto c = color(value);
-            if (!c) {
-                return "bad colour '" + std::string(value) + "'";
-            }
-            if (key == "line") {
-                layer.line = *c;
+            } else if (key == "line") {
+                layer.line = color(value);
                 layer.hasLine = true;
             } else {
-                layer.fill = *c;
+                layer.fill = color(value);
                 layer.hasFill = true;
             }
-        } else if (key == "width" || key == "radius" || key == "size") {
-            const auto v = number(value);
-            if (!v || *v < 0) {
-                return "bad number '" + std::string(value) + "'";
-            }
-            (key == "width" ? layer.lineWidth : key == "radius" ? layer.radius : layer.textSize) = *v;
+        } else if (key == "width") {
+            layer.lineWidth = number(value, kLength);
+        } else if (key == "radius") {
+            layer.radius = number(value, kLength);
+        } else if (key == "size") {
+            layer.textSize = number(value, kTextSize);
         } else if (key == "at") {
-            const auto p = pair(value);
-            if (!p) {
-                return "bad point '" + std::string(value) + "'";
-            }
-            layer.at = *p;
+            layer.at = point(value);
         } else {
-            return "unknown option '" + std::string(key) + "'";
+            throw Bad{"unknown option '" + std::string(key) + "'"};
         }
     }
-    return {};
 }
 
-std::string parseLayer(const std::vector<std::string>& w, SpriteLayer& layer) {
+SpriteLayer parseLayer(const std::vector<std::string>& w) {
+    SpriteLayer layer;
     const std::string& kind = w[0];
     if (kind == "label") {
         if (w.size() < 2) {
-            return "label needs a text";
+            throw Bad{"label needs a text"};
         }
         layer.kind = SpriteLayer::Kind::Label;
         layer.text = w[1];
         layer.fill = Color{0.2f, 0.2f, 0.2f, 1};
-        return options(w, 2, layer);
+        options(w, 2, layer);
+        return layer;
     }
     if (kind == "polygon" || kind == "triangle") {
         layer.kind = SpriteLayer::Kind::Polygon;
         std::size_t i = 1;
         for (; i < w.size() && w[i].find('=') == std::string::npos; ++i) {
-            const auto p = pair(w[i]);
-            if (!p) {
-                return "bad point '" + w[i] + "'";
-            }
-            layer.points.push_back(*p);
+            layer.points.push_back(point(w[i]));
         }
         if (layer.points.size() < 3 || (kind == "triangle" && layer.points.size() != 3)) {
-            return kind + " needs " + (kind == "triangle" ? "three points" : "at least three points");
+            throw Bad{kind + " needs " + (kind == "triangle" ? "three points" : "at least three points")};
         }
-        return options(w, i, layer);
+        options(w, i, layer);
+        return layer;
     }
     if (kind == "rect" || kind == "roundrect" || kind == "ellipse") {
         layer.kind = kind == "rect"        ? SpriteLayer::Kind::Rect
                      : kind == "roundrect" ? SpriteLayer::Kind::RoundRect
                                            : SpriteLayer::Kind::Ellipse;
         if (w.size() < 5) {
-            return kind + " needs x0 y0 x1 y1";
+            throw Bad{kind + " needs x0 y0 x1 y1"};
         }
-        float v[4];
-        for (int k = 0; k < 4; ++k) {
-            const auto n = number(w[static_cast<std::size_t>(k) + 1]);
-            if (!n) {
-                return "bad number '" + w[static_cast<std::size_t>(k) + 1] + "'";
-            }
-            v[k] = *n;
-        }
-        layer.min = {v[0], v[1]};
-        layer.max = {v[2], v[3]};
-        return options(w, 5, layer);
+        layer.min = {number(w[1], kFraction), number(w[2], kFraction)};
+        layer.max = {number(w[3], kFraction), number(w[4], kFraction)};
+        options(w, 5, layer);
+        return layer;
     }
-    return "unknown layer '" + kind + "'";
+    throw Bad{"unknown layer '" + kind + "'"};
 }
 
-// The same look at k times its size: outline widths and corner radii are world units.
+SpriteLook parseSprite(const std::vector<std::string>& w) {
+    if (w.size() != 4 && w.size() != 7) {
+        throw Bad{"expected: sprite <Name> <width> <height> [pivot <px> <py>]"};
+    }
+    SpriteLook look;
+    look.name = w[1];
+    look.size = {number(w[2], kSize), number(w[3], kSize)};
+    if (w.size() == 7) {
+        if (w[4] != "pivot") {
+            throw Bad{"expected: pivot <px> <py>"};
+        }
+        look.pivot = {number(w[5], kFraction), number(w[6], kFraction)};
+    }
+    return look;
+}
+
+// "sprite <Name> like <Other> [scale <k>]": the other's name and the scale.
+std::pair<std::string, float> parseLike(const std::vector<std::string>& w) {
+    if (w.size() == 4) {
+        return {w[3], 1.0f};
+    }
+    if (w.size() == 6 && w[4] == "scale") {
+        return {w[3], number(w[5], kSize)};
+    }
+    throw Bad{"expected: sprite <Name> like <Other> [scale <k>]"};
+}
+
+// The same look at k times its size: outline widths and corner radii are world units too.
 SpriteLook scaledLook(const SpriteLook& other, std::string name, float k) {
     SpriteLook look = other;
     look.name = std::move(name);
@@ -222,113 +324,77 @@ const SpriteLook& SpriteCatalog::find(std::string_view name) const {
     return defaults_.emplace(std::string(name), std::move(look)).first->second;
 }
 
-std::vector<std::string> SpriteCatalog::load(std::string_view text) {
+std::vector<std::string> SpriteCatalog::load(std::string_view text, std::string_view source) {
     std::vector<std::string> problems;
+    // The sprite that layers go to; none after a bad sprite line, so its layers are not
+    // given to the sprite before it.
     SpriteLook* current = nullptr;
-    // Sprites made like another, resolved once the whole text is read.
-    struct Like {
-        std::string name;
-        std::string other;
-        float scale = 1;
-        int lineNumber = 0;
-    };
-    std::vector<Like> likes;
-    bool inLike = false;
+    bool inLike = false;  // layers after a like line are refused
     int lineNumber = 0;
     while (!text.empty()) {
         const auto nl = text.find('\n');
-        const std::string_view raw = text.substr(0, nl);
+        std::string_view line = text.substr(0, nl);
         text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
         ++lineNumber;
-        const std::string_view line = trim(raw);
-        if (line.empty() || line.front() == '#') {
-            continue;
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
         }
-        const auto w = words(line);
-        auto problem = [&](const std::string& what) {
-            problems.push_back("line " + std::to_string(lineNumber) + ": " + what);
-        };
-        if (w[0] == "sprite") {
-            current = nullptr;
-            inLike = false;
-            if (w.size() >= 3 && w[2] == "like") {
-                inLike = true;
-                std::optional<float> k = 1.0f;
-                if (w.size() == 6 && w[4] == "scale") {
-                    k = number(w[5]);
-                } else if (w.size() != 4) {
-                    k.reset();
-                }
-                if (!k || *k <= 0) {
-                    problem("expected: sprite <Name> like <Other> [scale <k>]");
+        try {
+            requireText(line);
+            if (const std::string_view content = trim(line); content.empty() || content.front() == '#') {
+                continue;
+            }
+            const auto w = words(line);  // columns in problems count from the line's start
+            if (w[0] == "sprite") {
+                current = nullptr;
+                inLike = w.size() >= 3 && w[2] == "like";
+                if (inLike) {
+                    auto [other, scale] = parseLike(w);
+                    likes_.push_back({w[1], std::move(other), scale,
+                                      std::string(source) + ":" + std::to_string(lineNumber)});
                     continue;
                 }
-                likes.push_back({w[1], w[3], *k, lineNumber});
-                continue;
+                SpriteLook look = parseSprite(w);
+                const std::string name = look.name;
+                current = &(looks_[name] = std::move(look));
+            } else if (inLike) {
+                throw Bad{"a sprite made like another takes no layers"};
+            } else if (current == nullptr) {
+                throw Bad{"layer outside a sprite"};
+            } else {
+                current->layers.push_back(parseLayer(w));
             }
-            if (w.size() != 4 && w.size() != 7) {
-                problem("expected: sprite <Name> <width> <height> [pivot <px> <py>]");
-                continue;
-            }
-            const auto width = number(w[2]);
-            const auto height = number(w[3]);
-            if (!width || !height || *width <= 0 || *height <= 0) {
-                problem("bad size");
-                continue;
-            }
-            SpriteLook look;
-            look.name = w[1];
-            look.size = {*width, *height};
-            if (w.size() == 7) {
-                const auto px = number(w[5]);
-                const auto py = number(w[6]);
-                if (w[4] != "pivot" || !px || !py) {
-                    problem("expected: pivot <px> <py>");
-                    continue;
-                }
-                look.pivot = {*px, *py};
-            }
-            looks_[look.name] = look;
-            current = &looks_[w[1]];
-            current->layers.clear();
-            continue;
+        } catch (const Bad& bad) {
+            problems.push_back(std::string(source) + ":" + std::to_string(lineNumber) + ": " + bad.what);
         }
-        if (inLike) {
-            problem("a sprite made like another takes no layers");
-            continue;
-        }
-        if (current == nullptr) {
-            problem("layer outside a sprite");
-            continue;
-        }
-        SpriteLayer layer;
-        if (const std::string error = parseLayer(w, layer); !error.empty()) {
-            problem(error);
-            continue;
-        }
-        current->layers.push_back(std::move(layer));
     }
+    resolveLikes();
+    return problems;
+}
 
-    // A like may name another like: resolve in rounds until nothing more can be.
-    for (bool progress = true; progress && !likes.empty();) {
+void SpriteCatalog::resolveLikes() {
+    // In rounds, so that a like of a like waits for the first; a like of itself never resolves.
+    for (bool progress = true; progress;) {
         progress = false;
-        for (auto it = likes.begin(); it != likes.end();) {
+        for (auto it = likes_.begin(); it != likes_.end();) {
             const bool otherWaits =
-                std::any_of(likes.begin(), likes.end(), [&](const Like& l) { return l.name == it->other; });
+                std::any_of(likes_.begin(), likes_.end(), [&](const Like& l) { return l.name == it->other; });
             const auto other = looks_.find(it->other);
             if (otherWaits || other == looks_.end()) {
                 ++it;
                 continue;
             }
-            SpriteLook look = scaledLook(other->second, it->name, it->scale);
-            looks_[it->name] = std::move(look);
-            it = likes.erase(it);
+            looks_[it->name] = scaledLook(other->second, it->name, it->scale);
+            it = likes_.erase(it);
             progress = true;
         }
     }
-    for (const Like& like : likes) {
-        problems.push_back("line " + std::to_string(like.lineNumber) + ": no sprite '" + like.other +
-                           "' to be like");
+}
+
+std::vector<std::string> SpriteCatalog::waitingLikes() const {
+    std::vector<std::string> problems;
+    for (const Like& like : likes_) {
+        problems.push_back(like.where + ": no sprite '" + like.other + "' to be like");
     }
     return problems;
 }

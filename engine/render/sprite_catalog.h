@@ -16,9 +16,15 @@
 // its height as a fraction of the sprite's height (default 0.3), centred on `at` (default the
 // middle). The pivot is a fraction of the box too (default 0.5 0.5).
 // A sprite made `like` another shares its look under its own name: the same pivot and layers,
-// its size and outline widths and radii times k (default 1). It takes no layers of its own, and
-// the other may be defined anywhere in the same text.
+// its size and outline widths and radii times k (default 1; a size). It takes no layers of its
+// own. The other may come from any text loaded into the catalog, before or after: a like waits
+// until it is there, and `waitingLikes()` names those still waiting.
 // A sprite with no entry gets the default look: a 1 x 1 grey box labelled with its name.
+//
+// Numbers are finite: sizes lie in (0, kMaxSpriteSize] world units, outline widths and radii
+// in [0, kMaxSpriteSize], fractions (coordinates, pivots, label sizes) within kMaxFraction of
+// zero. A text is UTF-8 without NUL or control bytes (tab aside), a line may end in CRLF, and
+// a quote opened on a line closes on it.
 
 #include <map>
 #include <string>
@@ -56,6 +62,9 @@ struct SpriteLook {
 
 class SpriteCatalog {
 public:
+    static constexpr float kMaxSpriteSize = 1000;
+    static constexpr float kMaxFraction = 100;
+
     SpriteCatalog();
 
     // The look of that sprite, or the default look (labelled with the name) when it has none.
@@ -63,14 +72,28 @@ public:
     bool contains(std::string_view name) const { return looks_.find(name) != looks_.end(); }
     void add(SpriteLook look);
 
-    // Adds the looks of a looks file. Returns the problems found, one line each
-    // ("line N: ..."); a bad line is skipped, the rest still loads.
-    std::vector<std::string> load(std::string_view text);
+    // Adds the looks of one looks file, named `source` in the problems it returns, one each
+    // ("<source>:<line>: <what>"); a bad line is skipped, the rest still loads. A problem never
+    // repeats a byte that is not text.
+    std::vector<std::string> load(std::string_view text, std::string_view source = "looks");
+    // The sprites made like one that no loaded text has defined, one problem each
+    // ("<source>:<line>: no sprite '<Other>' to be like"): ask once every text is loaded.
+    std::vector<std::string> waitingLikes() const;
 
     std::size_t size() const { return looks_.size(); }
 
 private:
+    struct Like {
+        std::string name;
+        std::string other;
+        float scale = 1;
+        std::string where;  // "<source>:<line>"
+    };
+    // Gives every waiting like whose other is there its look, a like of a like after it.
+    void resolveLikes();
+
     std::map<std::string, SpriteLook, std::less<>> looks_;
+    std::vector<Like> likes_;
     mutable std::map<std::string, SpriteLook, std::less<>> defaults_;
 };
 

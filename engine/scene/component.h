@@ -52,6 +52,11 @@ public:
     // last tie-break of draw order).
     std::uint64_t creationIndex() const { return creationIndex_; }
 
+    // The name this component's type answers to in GameObject::getComponent(name). Empty, so
+    // never found by name, unless the type declares one; a subclass that declares none answers
+    // to its base's name.
+    virtual std::string_view typeName() const { return {}; }
+
     virtual void onCreated() {}
     virtual void onShown() {}
     virtual void onHidden() {}

@@ -25,6 +25,18 @@ std::string GameObject::path() const {
     return p;
 }
 
+Component* GameObject::getComponent(std::string_view typeName) const {
+    if (typeName.empty()) {
+        return nullptr;
+    }
+    for (const auto& c : components_) {
+        if (!c->destroyPending_ && c->typeName() == typeName) {
+            return c.get();
+        }
+    }
+    return nullptr;
+}
+
 GameObject& GameObject::addChild(std::string name) {
     return scene_->createObject(std::move(name), &transform_);
 }

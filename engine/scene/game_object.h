@@ -70,6 +70,10 @@ public:
         return nullptr;
     }
 
+    // The first component, in component order, whose typeName() is `typeName`; nullptr when
+    // none is (an empty name finds none).
+    Component* getComponent(std::string_view typeName) const;
+
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;

@@ -39,21 +39,53 @@ void RoutinePromise::RoutineAwaiter::await_suspend(std::coroutine_handle<>) cons
     }
 }
 
+bool RoutinePromise::NestedAwaiter::await_suspend(std::coroutine_handle<>) const {
+    return promise.state->scheduler->startNested(*promise.state, nested);
+}
+
 Scheduler::~Scheduler() {
     stopAll();
 }
 
-RoutineHandle Scheduler::start(Behaviour& owner, Routine routine) {
+std::shared_ptr<RoutineState> Scheduler::adopt(Behaviour& owner, Routine routine) {
     auto state = std::make_shared<RoutineState>();
-    state->coroutine = std::exchange(routine.handle_, {});
+    state->coroutine = routine.release();
     state->owner = &owner;
     state->scheduler = this;
     state->self = state;
     state->coroutine.promise().state = state.get();
     routines_.push_back(state);
+    return state;
+}
+
+RoutineHandle Scheduler::start(Behaviour& owner, Routine routine) {
+    const std::shared_ptr<RoutineState> state = adopt(owner, std::move(routine));
     RoutineHandle handle{state};
     resume(state);
     return handle;
+}
+
+bool Scheduler::startNested(RoutineState& parent, Routine::Handle step) {
+    Routine routine{step};
+    if (parent.stopRequested) {
+        return true;  // the parent ends at this wait; the step never starts
+    }
+    const std::shared_ptr<RoutineState> state = adopt(*parent.owner, std::move(routine));
+    state->parent = parent.self;
+    parent.nested = state;
+    resume(state);  // an exception here reaches the parent at its co_await
+    if (state->finished) {
+        parent.nested.reset();
+        if (!state->completed) {
+            parent.stopRequested = true;  // a step stopped before its first wait ends the parent here
+            return true;
+        }
+        return false;
+    }
+    parent.wait = RoutineWait::Routine;
+    parent.awaited = state;
+    state->waiters.push_back(parent.self);
+    return true;
 }
 
 void Scheduler::resume(const std::shared_ptr<RoutineState>& state) {
@@ -64,6 +96,7 @@ void Scheduler::resume(const std::shared_ptr<RoutineState>& state) {
     --s.running;
     if (s.coroutine.done()) {
         std::exception_ptr error = s.coroutine.promise().error;
+        s.completed = error == nullptr;
         finish(s);
         if (error) {
             std::rethrow_exception(error);
@@ -78,16 +111,29 @@ void Scheduler::finish(RoutineState& s) {
         return;
     }
     s.finished = true;
+    // The nested step goes first: it may still refer to this routine's frame.
+    if (const auto nested = std::exchange(s.nested, {}).lock()) {
+        stop(*nested);
+    }
     if (s.coroutine) {
         s.coroutine.destroy();
         s.coroutine = {};
     }
-    // Those waiting for this routine go on in the same frame.
+    // Those waiting for this routine go on in the same frame; the routine that awaits this one
+    // as its nested step goes on only when the step ran to its end, and ends with it otherwise.
+    const auto parent = s.parent.lock();
     auto waiters = std::move(s.waiters);
     for (const auto& w : waiters) {
         if (auto waiter = w.lock(); waiter && !waiter->finished && waiter->running == 0 &&
                                     waiter->wait == RoutineWait::Routine &&
                                     waiter->awaited.lock().get() == &s) {
+            if (waiter == parent) {
+                waiter->nested.reset();
+                if (!s.completed) {
+                    stop(*waiter);
+                    continue;
+                }
+            }
             resume(waiter);
         }
     }

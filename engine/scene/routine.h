@@ -16,8 +16,15 @@
 //     nextFrame()     resumes in the next frame's routine phase;
 //     seconds(s)      resumes in the first frame at which the game time since the wait began
 //                     is at least s (within kTimeEpsilon). A wait of 0 s still yields a frame;
-//     a RoutineHandle resumes as soon as that routine has ended (or been stopped), in the same
-//                     frame; at once if it has ended already.
+//     another routine, in one of two forms:
+//       a RoutineHandle  resumes as soon as that routine has ended (or been stopped), in the
+//                        same frame; at once if it has ended already;
+//       a Routine        (co_await Step()) a nested step: Step starts at once, owned by the same
+//                        behaviour, and the awaiting routine resumes in the frame Step ends, at
+//                        once if it ends without waiting. The step is part of the routine that
+//                        awaits it: stopping that routine stops the step first, and a step that
+//                        is stopped or fails ends that routine too. An exception before the
+//                        step's first wait reaches the awaiting routine at its co_await.
 // - Every frame, waiting routines whose wait is over resume in the order they were started.
 //   A routine started during that phase first resumes in the next frame.
 // - A routine belongs to the behaviour that started it and stops for good when that
@@ -102,14 +109,25 @@ struct RoutinePromise {
         void await_resume() const noexcept {}
     };
 
+    struct NestedAwaiter {
+        RoutinePromise& promise;
+        std::coroutine_handle<RoutinePromise> nested;
+        bool await_ready() const noexcept { return false; }
+        // False when the step ended without waiting: the awaiting routine goes straight on.
+        bool await_suspend(std::coroutine_handle<>) const;
+        void await_resume() const noexcept {}
+    };
+
     FrameAwaiter await_transform(NextFrame) { return {*this}; }
     SecondsAwaiter await_transform(WaitSeconds w) { return {*this, w.seconds}; }
     RoutineAwaiter await_transform(RoutineHandle h) { return {*this, std::move(h)}; }
+    NestedAwaiter await_transform(Routine&& nested);
     template <class T>
     void await_transform(T&&) {
-        static_assert(kAlwaysFalse<T>,
-                      "a routine waits only for engine::nextFrame(), engine::seconds(s) or a RoutineHandle; "
-                      "to wait for another routine, start it first: co_await startRoutine(Other())");
+        static_assert(
+            kAlwaysFalse<T>,
+            "a routine waits only for engine::nextFrame(), engine::seconds(s), a RoutineHandle or a "
+            "nested step made on the spot: co_await Step(), not co_await someRoutineVariable");
     }
 };
 
@@ -135,6 +153,7 @@ private:
     friend struct RoutinePromise;
     friend class Scheduler;
     explicit Routine(Handle h) : handle_(h) {}
+    Handle release() { return std::exchange(handle_, {}); }
     void destroy() {
         if (handle_) {
             handle_.destroy();
@@ -146,6 +165,10 @@ private:
 
 inline Routine RoutinePromise::get_return_object() {
     return Routine{Routine::Handle::from_promise(*this)};
+}
+
+inline RoutinePromise::NestedAwaiter RoutinePromise::await_transform(Routine&& nested) {
+    return {*this, nested.release()};
 }
 
 enum class RoutineWait { None, NextFrame, Seconds, Routine };
@@ -161,9 +184,13 @@ struct RoutineState {
     std::weak_ptr<RoutineState> awaited;
     std::vector<std::weak_ptr<RoutineState>> waiters;
     std::weak_ptr<RoutineState> self;
+    // A nested step and the routine that awaits it point at each other.
+    std::weak_ptr<RoutineState> parent;
+    std::weak_ptr<RoutineState> nested;
     int running = 0;  // depth of resumes on the stack
     bool stopRequested = false;
     bool finished = false;
+    bool completed = false;  // ran to its end, not stopped and not failed
 };
 
 class Clock;
@@ -177,6 +204,8 @@ public:
     ~Scheduler();
 
     RoutineHandle start(Behaviour& owner, Routine routine);
+    // The co_await of a nested step: starts it for `parent`; false when it ended at once.
+    bool startNested(RoutineState& parent, Routine::Handle step);
     void stop(const RoutineHandle& handle);
     void stopOwnedBy(const Behaviour& owner);
     void stopAll();
@@ -188,6 +217,7 @@ public:
     const Clock& clock() const { return *clock_; }
 
 private:
+    std::shared_ptr<RoutineState> adopt(Behaviour& owner, Routine routine);
     void resume(const std::shared_ptr<RoutineState>& state);
     void stop(RoutineState& state);
     void finish(RoutineState& state);

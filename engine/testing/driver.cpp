@@ -1,9 +1,10 @@
 #include "engine/testing/driver.h"
 
 #include <unistd.h>
-#include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
+#include <sstream>
 #include <stdexcept>
 
 #include "engine/core/mathf.h"
@@ -15,13 +16,15 @@
 namespace engine::testing {
 
 namespace {
+// A new directory of its own (mkdtemp: a fresh name, mode 0700), never one another user could
+// have prepared in the shared temporary directory.
 std::filesystem::path freshTempDirectory() {
-    static std::atomic<int> counter{0};
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("camptrip-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
+    std::string pattern = (std::filesystem::temp_directory_path() / "camptrip-test-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("cannot make a temporary settings directory in " +
+                                 std::filesystem::temp_directory_path().string());
+    }
+    return pattern;
 }
 }  // namespace
 
@@ -137,11 +140,26 @@ Vector2 Driver::toScreen(Vector2 world) const {
     return camera->worldToScreen(Vector3{world}).xy();
 }
 
+Vector2 Driver::pointerPoint(Vector2 world) const {
+    const bool inWorld = std::isfinite(world.x) && std::isfinite(world.y) &&
+                         std::fabs(world.x) <= kMaxWorldCoordinate &&
+                         std::fabs(world.y) <= kMaxWorldCoordinate;
+    const Vector2 screen = inWorld ? toScreen(world) : Vector2{};
+    if (!inWorld || !Pointer::isUsablePoint(screen)) {
+        std::ostringstream text;
+        text << "pointer point " << world << " refused: world points must be finite and within "
+             << kMaxWorldCoordinate << " units of the origin, and on screen within "
+             << Pointer::kMaxScreenCoordinate << " pixels";
+        throw std::invalid_argument(text.str());
+    }
+    return screen;
+}
+
 void Driver::press(Vector2 world) {
-    scene_->pointer().press(toScreen(world));
+    scene_->pointer().press(pointerPoint(world));
 }
 void Driver::move(Vector2 world) {
-    scene_->pointer().moveTo(toScreen(world));
+    scene_->pointer().moveTo(pointerPoint(world));
 }
 void Driver::release() {
     scene_->pointer().release();
@@ -177,6 +195,7 @@ bool Driver::drag(std::string_view from, Vector2 to, int steps) {
     if (!start) {
         return false;
     }
+    pointerPoint(to);  // a refused end point throws before the press
     press(*start);
     frames(1);
     steps = std::max(1, steps);

@@ -5,7 +5,9 @@
 // Conventions of the pointer calls: points are world points; a press, move or release is
 // queued and reaches the game in the next frame that runs. tap() is press, one frame,
 // release: the release reaches the game in the frame the caller runs next. drag() is the
-// same with moves in between, one frame each.
+// same with moves in between, one frame each. A point that is not finite, lies more than
+// kMaxWorldCoordinate units from the origin or falls outside the pointer's range throws
+// std::invalid_argument naming it, before anything is queued.
 //
 // Object lookup: a path ("Main/MainMenu/BtnPlay") reaches hidden objects too; a bare name
 // finds the first active object of that name, failing that the first hidden one. For tap,
@@ -44,6 +46,8 @@ struct LogLine {
 
 class Driver {
 public:
+    static constexpr float kMaxWorldCoordinate = 1e4f;
+
     explicit Driver(DriverOptions options = {});
     ~Driver();
     Driver(const Driver&) = delete;
@@ -103,6 +107,8 @@ public:
 
 private:
     Vector2 toScreen(Vector2 world) const;
+    // The screen point of a world point the pointer can take; throws otherwise.
+    Vector2 pointerPoint(Vector2 world) const;
 
     DriverOptions options_;
     std::vector<LogLine> logs_;

@@ -1,9 +1,7 @@
 #include "game/Services/Ads/Ads.h"
 
-#include "engine/core/log.h"
-#include "engine/scene/game_object.h"
-#include "engine/scene/scene.h"
 #include "game/Services/PluginStandIn.h"
+#include "game/Services/ServiceObject.h"
 
 namespace Marn::Ads {
 
@@ -32,25 +30,8 @@ void Ads::update() {
 }
 
 bool MarnAds::Init() {
-    if (mi_marnAds) {
-        return false;
-    }
-    engine::Scene* scene = engine::Scene::current();
-    if (scene == nullptr) {
-        return false;
-    }
-    const engine::Template& t = scene->templates().find("_MarnAds");
-    engine::GameObject& object = t.empty() ? scene->createObject("_MarnAds") : scene->instantiate(t);
-    object.setName("_MarnAds");
-    scene->keepAcrossLoads(object);
-    Ads* ads = object.getComponent<Ads>();
-    if (ads == nullptr) {
-        ads = &object.addComponent<MarnAds>();
-    }
-    mi_marnAds = ads;
-    PluginStandIn::calls.push_back("Init");
-    engine::log::warning("Create " + object.name() + " ...");
-    return true;
+    return InitService<Ads, MarnAds>(mi_marnAds, "_MarnAds",
+                                     [](Ads&) { PluginStandIn::calls.push_back("Init"); });
 }
 
 IMarnAds* MarnAds::getInstance() {

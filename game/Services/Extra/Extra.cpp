@@ -1,9 +1,7 @@
 #include "game/Services/Extra/Extra.h"
 
-#include "engine/core/log.h"
-#include "engine/scene/game_object.h"
-#include "engine/scene/scene.h"
 #include "game/Services/PluginStandIn.h"
+#include "game/Services/ServiceObject.h"
 
 namespace Marn::Extra {
 
@@ -38,24 +36,7 @@ void Extra::update() {
 }
 
 bool MarnExtra::Init() {
-    if (mi_marnExtra) {
-        return false;
-    }
-    engine::Scene* scene = engine::Scene::current();
-    if (scene == nullptr) {
-        return false;
-    }
-    const engine::Template& t = scene->templates().find("_MarnExtra");
-    engine::GameObject& object = t.empty() ? scene->createObject("_MarnExtra") : scene->instantiate(t);
-    object.setName("_MarnExtra");
-    scene->keepAcrossLoads(object);
-    Extra* extra = object.getComponent<Extra>();
-    if (extra == nullptr) {
-        extra = &object.addComponent<MarnExtra>();
-    }
-    mi_marnExtra = extra;
-    engine::log::warning("Create " + object.name() + " ...");
-    return true;
+    return InitService<Extra, MarnExtra>(mi_marnExtra, "_MarnExtra");
 }
 
 IMarnExtra* MarnExtra::getInstance() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/mathf.h"
 #include "engine/core/quaternion.h"
 #include "engine/core/random.h"
@@ -72,6 +74,56 @@ TEST(Rounding, OneDecimalTiesToEven) {
     for (const Case& c :
          {Case{0.25f, 0.2f}, Case{0.75f, 0.8f}, Case{1.04f, 1.0f}, Case{-0.25f, -0.2f}, Case{2.96f, 3.0f}}) {
         EXPECT_FLOAT_EQ(roundToOneDecimal(c.in), c.out) << c.in;
+    }
+}
+
+TEST(Rounding, TwoDecimalsTiesToEvenAndMirrorsTheSign) {
+    struct Case {
+        float in;
+        float out;
+    };
+    const Case cases[] = {
+        {0.125f, 0.12f},   {0.375f, 0.38f},     {0.625f, 0.62f},    {-0.125f, -0.12f},
+        {-0.375f, -0.38f}, {2.675f, 2.67f},  // just below the tie as a float
+        {0.995f, 1.0f},                      // just above it
+        {12.344f, 12.34f}, {-12.346f, -12.35f}, {199.999f, 200.0f}, {0.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(roundToTwoDecimals(c.in), c.out) << c.in;
+    }
+    // A small negative value rounds to zero and keeps its sign, as the one-decimal rounding does.
+    EXPECT_TRUE(std::signbit(roundToTwoDecimals(-0.004f)));
+    EXPECT_TRUE(std::signbit(roundToOneDecimal(-0.04f)));
+}
+
+TEST(Quaternion, ZDegreesReadsTheZAngleAndAHalfTurnAsPlus180) {
+    struct Case {
+        Quaternion q;
+        float z;
+    };
+    const Case cases[] = {
+        {Quaternion::identity(), 0},
+        {Quaternion::euler(0, 0, 90), 90},
+        {Quaternion::euler(0, 0, -90), -90},
+        {Quaternion::euler(0, 0, 179.5f), 179.5f},
+        {Quaternion::euler(0, 0, 180), 180},
+        {Quaternion::euler(0, 0, -180), 180},
+        {Quaternion::euler(0, 0, 181), -179},
+        {Quaternion::euler(0, 0, 270), -90},
+        {Quaternion::euler(0, 0, -270), 90},
+        {Quaternion::euler(0, 0, 540), 180},
+        {Quaternion::euler(0, 0, -0.25f), -0.25f},
+        {Quaternion{0, 0, 1, 0}, 180},
+        {Quaternion{-0.0f, 0, 1, -0.0f}, 180},             // signed zeros give atan2 its -180
+        {Quaternion{0, 0, -0.7071068f, -0.7071068f}, 90},  // the negation of a quarter turn
+        {Quaternion::euler(30, 40, 60), 60},               // tilts about x and y leave z as it was given
+        {Quaternion::euler(-20, 170, -100), -100},
+    };
+    for (const Case& c : cases) {
+        const float z = c.q.zDegrees();
+        EXPECT_NEAR(z, c.z, 1e-3) << c.q;
+        EXPECT_GT(z, -180.0f) << c.q;
+        EXPECT_LE(z, 180.0f) << c.q;
     }
 }
 

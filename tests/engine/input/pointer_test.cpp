@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -138,6 +140,38 @@ TEST_F(PointerTest, RotatedAndScaledShapesAreHitWhereTheyAreDrawn) {
     driver.tap(Vector2{0, -0.4f});
     driver.frames(1);
     EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(PointerTest, PointsFarBeyondAnyScreenAreRefusedWithAWarningAndChangeNothing) {
+    button("Everywhere", {0, 0, 0}, {40, 40});
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const Vector2 refused[] = {{1e19f, 0},
+                               {0, -1e19f},
+                               {3e38f, 3e38f},
+                               {kInf, 0},
+                               {0, -kInf},
+                               {std::nanf(""), 5},
+                               {Pointer::kMaxScreenCoordinate * 1.01f, 0}};
+    Pointer& pointer = scene.pointer();
+    pointer.press({960, 540});
+    driver.frames(1);
+    log.clear();
+    driver.clearLogs();
+    for (const Vector2 p : refused) {
+        pointer.moveTo(p);
+        pointer.press(p);
+    }
+    driver.frames(1);
+    EXPECT_EQ(pointer.screenPosition(), (Vector2{960, 540}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Everywhere:drag"}));  // still the first press
+    ASSERT_EQ(driver.logs().size(), 2 * std::size(refused));
+    EXPECT_EQ(driver.logs()[0].text,
+              "pointer: ignored a move at (1e+19, 0): screen points must be finite and within 1e+07 pixels "
+              "of the origin");
+    pointer.moveTo({-Pointer::kMaxScreenCoordinate, Pointer::kMaxScreenCoordinate});  // the edge is taken
+    driver.frames(1);
+    EXPECT_EQ(pointer.screenPosition(),
+              (Vector2{-Pointer::kMaxScreenCoordinate, Pointer::kMaxScreenCoordinate}));
 }
 
 }  // namespace

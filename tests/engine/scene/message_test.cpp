@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/scene/event.h"
@@ -83,6 +87,80 @@ TEST(Message, WrongArgumentTypeIsRefusedWithAWarning) {
     sendMessage(o, "Named", 3);
     EXPECT_TRUE(r.got.empty());
     EXPECT_EQ(driver.logs().size(), 1u);
+}
+
+// Models travel as records; neither can be made without its fields.
+struct Order {
+    Order(std::string dish_, std::vector<int> seats_) : dish(std::move(dish_)), seats(std::move(seats_)) {}
+    std::string dish;
+    std::vector<int> seats;
+};
+struct Swap {
+    explicit Swap(int from_) : from(from_) {}
+    int from;
+};
+struct BigOrder : Order {
+    using Order::Order;
+};
+
+class Kitchen final : public Behaviour {
+public:
+    std::vector<std::string> got;
+    void Served(const Order& o) { got.push_back(o.dish + " for " + std::to_string(o.seats.size())); }
+    void Swapped(Swap s) { got.push_back("swap " + std::to_string(s.from)); }
+    void Named(std::string s) { got.push_back("named " + s); }
+    void Plain() { got.push_back("plain"); }
+
+    std::span<const MessageHandler> messages() const override {
+        static const MessageHandler table[] = {
+            handler<&Kitchen::Served>("Served"),
+            handler<&Kitchen::Swapped>("Swapped"),
+            handler<&Kitchen::Named>("Named"),
+            handler<&Kitchen::Plain>("Plain"),
+        };
+        return table;
+    }
+};
+
+// A string_view would miss every std::string method, so it does not pass as a record.
+static_assert(!std::is_constructible_v<MessageArg, std::string_view>);
+
+TEST(Message, ARecordReachesOnlyAMethodOfItsExactType) {
+    testing::Driver driver;
+    GameObject& o = driver.scene().createObject("O");
+    auto& k = o.addComponent<Kitchen>();
+    sendMessage(o, "Served", Order{"Soup", {1, 2}});
+    sendMessage(o, "Swapped", Swap{3});
+    sendMessage(o, "Plain", Swap{4});  // a method without parameters takes any argument
+    EXPECT_EQ(k.got, (std::vector<std::string>{"Soup for 2", "swap 3", "plain"}));
+    EXPECT_TRUE(driver.logs().empty());
+
+    struct Mismatch {
+        std::string message;
+        MessageArg arg;
+    };
+    const Mismatch mismatches[] = {
+        {"Served", Swap{1}},               // another record type
+        {"Served", BigOrder{"Tea", {1}}},  // a derived type is not the type
+        {"Served", 7},                     // a scalar
+        {"Served", {}},                    // nothing
+        {"Named", Order{"Soup", {}}},      // a record for a held type
+        {"Swapped", std::string("Swap")},
+    };
+    k.got.clear();
+    for (const Mismatch& m : mismatches) {
+        sendMessage(o, m.message, m.arg);
+    }
+    EXPECT_TRUE(k.got.empty());
+    EXPECT_EQ(driver.logs().size(), std::size(mismatches));
+}
+
+TEST(Message, ScalarsAndStringsAreHeldWithoutARecord) {
+    EXPECT_TRUE(std::holds_alternative<int>(MessageArg{3}));
+    EXPECT_TRUE(std::holds_alternative<float>(MessageArg{0.5f}));
+    EXPECT_TRUE(std::holds_alternative<std::string>(MessageArg{std::string("Top")}));
+    EXPECT_TRUE(std::holds_alternative<Vector3>(MessageArg{Vector3{1, 2, 3}}));
+    EXPECT_TRUE(std::holds_alternative<MessageRecord>(MessageArg{Swap{1}}));
 }
 
 struct Listener {
