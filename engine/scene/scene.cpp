@@ -537,6 +537,9 @@ void Scene::runFrame(double deltaTime) {
 }
 
 void Scene::clear() {
+    // The pending destroys first: the queue holds plain pointers, and destroying a root at once
+    // would free a queued object under it.
+    flushDestroys();
     const std::vector<GameObject*> oldRoots = roots_;
     for (GameObject* root : oldRoots) {
         if (!root->dying()) {

@@ -123,9 +123,9 @@ void BuildFamily(GameObject& root, WePutInTheCarConrtoller& view) {
     // Father, mother, son: where each stops in front of the house, the son nearest the bus and
     // the door, so that his slow walk out is short.
     const Member members[] = {
-        {"Father", "FatherSide", "PositionFather", {kHouseDoor.x + 0.6f, -0.525f, 0}},
-        {"Mother", "MotherSide", "PositionMother", {kHouseDoor.x + 0.3f, -0.5375f, 0}},
-        {"Panda", "PandaSide", "PositionPanda", {kHouseDoor.x, -0.42f, 0}},
+        {"Father", "FatherSide", "PositionFather", {kHouseDoor.x + 0.64f, -0.525f, 0}},
+        {"Mother", "MotherSide", "PositionMother", {kHouseDoor.x + 0.36f, -0.5375f, 0}},
+        {"Panda", "PandaSide", "PositionPanda", {kHouseDoor.x + 0.12f, -0.4f, 0}},
     };
 
     GameObject& family = root.addChild("Family");

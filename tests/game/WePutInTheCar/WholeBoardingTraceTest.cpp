@@ -12,26 +12,26 @@ constexpr std::string_view kExpected = R"(1 + TheCarDroveUpAndStopped
 95 + OpenedDoor
 114 - OpenedDoor
 114 + CharacterStepsFather loop
-209 - CharacterStepsFather loop
-209 + CharacterStepsMother loop
-285 - CharacterStepsMother loop
-285 + CharacterStepsPanda loop
-363 - CharacterStepsPanda loop
-363 + ClosedDoor
-393 - ClosedDoor
-393 + SoundPrompts
-395 - SoundPrompts
-395 + CharacterStepsPanda loop
-462 - CharacterStepsPanda loop
-462 + SoundPrompts
-464 - SoundPrompts
-464 + CharacterStepsMother loop
-504 - CharacterStepsMother loop
-504 + SoundPrompts
-506 - SoundPrompts
-506 + CharacterStepsFather loop
-619 - CharacterStepsFather loop
-619 + TheCarDroveOff
+211 - CharacterStepsFather loop
+211 + CharacterStepsMother loop
+289 - CharacterStepsMother loop
+289 + CharacterStepsPanda loop
+346 - CharacterStepsPanda loop
+346 + ClosedDoor
+376 - ClosedDoor
+376 + SoundPrompts
+378 - SoundPrompts
+378 + CharacterStepsPanda loop
+453 - CharacterStepsPanda loop
+453 + SoundPrompts
+455 - SoundPrompts
+455 + CharacterStepsMother loop
+498 - CharacterStepsMother loop
+498 + SoundPrompts
+500 - SoundPrompts
+500 + CharacterStepsFather loop
+615 - CharacterStepsFather loop
+615 + TheCarDroveOff
 )";
 
 // The whole trip through the view, tapping each member as soon as the arrow is on them: every
