@@ -27,6 +27,9 @@ TEST_F(PackingTest, NineWantedItemsInTheShuffledOrderLeadToTheBus) {
         SCOPED_TRACE(member);
         WaitForArrival(kMembers[member]);
         EXPECT_EQ(v.currentCharacter, kMembers[member]);
+        // Standing by the right edge, wholly on screen, and so is what he thinks of.
+        EXPECT_TRUE(OnScreen(*v.CurrentIdleCharacter->getComponent<engine::SpriteRenderer>()));
+        EXPECT_TRUE(OnScreen(*v.cloudSprite));
         for (int k = 0; k < 3; ++k) {
             const engine::Ref<engine::GameObject> wanted = order[static_cast<std::size_t>(member * 3 + k)];
             const std::string sprite = wanted->getComponent<engine::SpriteRenderer>()->sprite();
