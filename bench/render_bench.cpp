@@ -67,8 +67,9 @@ sprite Thing 0.28 0.24
     std::vector<engine::Transform*> things;
     for (int i = 0; i < 60; ++i) {
         engine::GameObject& o = scene.createObject("Thing" + std::to_string(i));
+        const int row = i / 10;
         o.transform().setPosition(
-            {-1.6f + static_cast<float>(i % 10) * 0.36f, -0.8f + static_cast<float>(i / 10) * 0.32f, 0});
+            {-1.6f + static_cast<float>(i % 10) * 0.36f, -0.8f + static_cast<float>(row) * 0.32f, 0});
         o.addComponent<engine::SpriteRenderer>("Thing", i % 3);
         things.push_back(&o.transform());
     }

@@ -24,13 +24,10 @@
 
 namespace engine {
 
-class Scene;
 class Collider2D;
 
 class Physics2D {
 public:
-    explicit Physics2D(Scene& scene) : scene_(&scene) {}
-
     void add(Collider2D& collider);
     void remove(Collider2D& collider);
 
@@ -56,7 +53,6 @@ private:
 
     void findOverlaps(std::vector<Pair>& out);
 
-    Scene* scene_;
     std::vector<Collider2D*> colliders_;
     std::vector<Pair> contacts_;  // touching after the last pass, sorted by ids
     std::vector<Pair> current_;   // reused buffers

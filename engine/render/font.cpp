@@ -136,7 +136,7 @@ const Font::Glyph& Font::glyph(char32_t codepoint, int lineHeight) {
             for (unsigned y = 0; y < bm.rows; ++y) {
                 const unsigned char* src = bm.buffer + static_cast<std::ptrdiff_t>(y) * bm.pitch;
                 std::copy(src, src + bm.width,
-                          g.coverage.alpha.begin() + static_cast<std::ptrdiff_t>(y * bm.width));
+                          g.coverage.alpha.begin() + static_cast<std::ptrdiff_t>(y) * bm.width);
             }
         }
     }

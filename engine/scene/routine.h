@@ -225,7 +225,6 @@ private:
 
     const Clock* clock_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
-    bool resuming_ = false;
 };
 
 }  // namespace engine

@@ -22,7 +22,7 @@ Scene* Scene::current() {
 }
 
 Scene::Scene()
-    : physics_(std::make_unique<Physics2D>(*this)),
+    : physics_(std::make_unique<Physics2D>()),
       pointer_(std::make_unique<Pointer>(*this)),
       audio_(std::make_unique<Audio>(*this)),
       settings_(std::make_unique<Settings>()),

@@ -141,8 +141,10 @@ void BuildMap(GameObject& root) {
         AddSprite(root, "BackgroundRight", "MapBackgroundRight", World(7.8972f, 0, kBackgroundZ));
     // The clouds drift from x -2 to 10, so they are spread over that stretch.
     GameObject& skys = root.addChild("Skys");
+    constexpr int kClouds = 7;
     std::vector<engine::Ref<engine::Transform>> clouds;
-    for (int i = 0; i < 7; ++i) {
+    clouds.reserve(kClouds);
+    for (int i = 0; i < kClouds; ++i) {
         const float x = -1.5f + 1.8f * static_cast<float>(i);
         const float y = i % 3 == 0 ? 0.76f : i % 3 == 1 ? 0.88f : 0.68f;
         clouds.emplace_back(
