@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/physics/collider.h"
+#include "engine/storage/settings.h"
 #include "game/Controllers/GatheringThings/BagController.h"
 #include "game/Controllers/GatheringThings/GatheringThingsController.h"
 #include "game/Controllers/MainMenu/MainMenuController.h"
@@ -18,10 +19,14 @@ namespace {
 // The dead time of each built view: from the frame the view appears (made by the host, or the
 // scene loaded) to the first frame in which the child's first move on (back buttons aside) is
 // taken. Each case waits for the moment its view starts taking that input, makes it, and checks
-// that it acted; the time it waited is the dead time. None may exceed 4 s, except the bus
-// boarding: its own timings before the first tap (the door's 0.3 s, the three walks out of
-// the door and towards the child at a third of a unit per second, the arrow's 0.5 s) add up to
-// 4.03 s before the drive-up and the short walks the layout chooses.
+// that it acted; the time it waited is the dead time. None may exceed 4 s, except where the
+// view's own timings add up to more:
+// - the bus boarding: before the first tap, the door's 0.3 s, the three walks out of the door
+//   and towards the child at a third of a unit per second and the arrow's 0.5 s make 4.03 s,
+//   before the drive-up and the short walks the layout chooses;
+// - the camp map the continue button makes: it takes taps once the bus has left, and the
+//   family steps out 1 s a member and the bus drives off to x -4 at 1.5 a second, 5.2 s after
+//   it has driven in.
 class DeadTimeTest;
 
 struct DeadTimeCase {
@@ -122,6 +127,21 @@ const DeadTimeCase kCases[] = {
          return t.Get("RoadToTheCamp(Clone)").getComponent<RoadToTheCampController>()->busIsDown;
      }},
     // A tap on a spot walks the child there.
+    {"MapByContinue", 7,
+     [](DeadTimeTest& t) {
+         t.Driver().scene().settings().setInt("IsEnableMapView", 1);
+         t.Shell().ClickBtnContinue();
+         EXPECT_GE(t.Driver().runUntil([&] { return t.Find("Main/Map(Clone)") != nullptr; }, 10), 0);
+         return t.Driver().scene().frame();
+     },
+     [](DeadTimeTest& t) {
+         return t.TapsGetThrough() && t.Get("Map(Clone)").getComponent<MapController>()->isCanTappedOnGarden;
+     },
+     [](DeadTimeTest& t) {
+         t.Driver().tap("Main/Map(Clone)/Tent");
+         t.Driver().frames(1);
+     },
+     [](DeadTimeTest& t) { return t.Get("Map(Clone)").getComponent<MapController>()->IsBoatMoving; }},
     {"Map", 4, [](DeadTimeTest& t) { return t.Switch(ViewsType::Map); },
      [](DeadTimeTest& t) {
          return t.TapsGetThrough() && t.Get("Map(Clone)").getComponent<MapController>()->isCanTappedOnGarden;
