@@ -241,10 +241,9 @@ bool Driver::drag(std::string_view from, std::string_view to, int steps) {
 
 std::vector<std::string> Driver::clipsStarted(std::size_t since) const {
     std::vector<std::string> out;
-    const auto& log = sounds();
-    for (std::size_t i = since; i < log.size(); ++i) {
-        if (log[i].kind == SoundEvent::Kind::Start) {
-            out.push_back(log[i].clip);
+    for (const SoundEvent& e : sounds().since(since)) {
+        if (e.kind == SoundEvent::Kind::Start) {
+            out.push_back(e.clip);
         }
     }
     return out;

@@ -111,7 +111,8 @@ public:
     bool drag(std::string_view from, std::string_view to, int frames = 30);
 
     // --- what happened
-    const std::vector<SoundEvent>& sounds() const { return scene_->audio().log(); }
+    // The latest sounds, numbered for good: sounds().size() is a mark for a later window.
+    const RecentLog<SoundEvent>& sounds() const { return scene_->audio().log(); }
     // Clip names started since the given index into sounds().
     std::vector<std::string> clipsStarted(std::size_t since = 0) const;
     const std::vector<LogLine>& logs() const { return logs_; }

@@ -775,7 +775,7 @@ ScenarioRunner::Probe ScenarioRunner::soundProbe(std::string_view kind, std::spa
         // expectations also checks the order the sounds came in.
         Outcome outcome;
         const auto& log = driver_->sounds();
-        for (std::size_t i = soundMark_; i < log.size() && !outcome.soundAt; ++i) {
+        for (std::size_t i = std::max(soundMark_, log.first()); i < log.size() && !outcome.soundAt; ++i) {
             if (log[i].kind == SoundEvent::Kind::Start && log[i].clip == clip) {
                 outcome.soundAt = i;
             }

@@ -67,7 +67,6 @@ GameObject& AddSprite(GameObject& parent, const std::string& name, const std::st
 template <class C, class... Args>
 C& AddTrigger(GameObject& o, Args&&... args) {
     auto& collider = o.addComponent<C>(std::forward<Args>(args)...);
-    collider.setTrigger(true);
     collider.setTakesContacts(true);
     collider.setTakesPointer(false);
     return collider;
@@ -196,7 +195,6 @@ void BuildMap(GameObject& root) {
     capsuleObject.transform().setLocalPosition(World(0.05f, -0.62f, kSpotZ));
     auto& capsule = capsuleObject.addComponent<engine::CapsuleCollider2D>(
         engine::Vector2{0.66f, 0.3f}, engine::CapsuleDirection::Horizontal);
-    capsule.setTrigger(true);
     capsule.setTakesPointer(false);
     capsule.setEnabled(false);
 

@@ -55,7 +55,6 @@ engine::GameObject& sprite(engine::GameObject& parent, std::string name, std::st
 void contactBox(engine::GameObject& object, engine::Vector2 size, engine::Vector2 offset) {
     auto& box = object.addComponent<engine::BoxCollider2D>(size);
     box.setOffset(offset);
-    box.setTrigger(true);
     box.setTakesContacts(true);
     box.setTakesPointer(false);
 }
@@ -137,7 +136,6 @@ void buildBus(engine::GameObject& root, RoadToTheCampController& road) {
     // wheels stand 0.57 below the bus's origin, by the things lying in its lane.
     auto& trigger = bus.addComponent<engine::BoxCollider2D>(engine::Vector2{0.92f, 0.12f});
     trigger.setOffset({0, -0.51f});
-    trigger.setTrigger(true);
     trigger.setTakesContacts(true);
     trigger.setTakesPointer(false);
     auto& controller = bus.addComponent<BusController>();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/geometry.h"
 #include "engine/render/sprite_catalog.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
@@ -73,7 +74,9 @@ TEST_F(ColliderFitTest, BoxAndPointlessPolygonFitTheSpriteBoxPivotIncluded) {
     for (const Collider2D* empty :
          {static_cast<const Collider2D*>(&box), static_cast<const Collider2D*>(&polygon)}) {
         EXPECT_FALSE(empty->overlapsPoint({1, 1}));
-        EXPECT_FALSE(empty->overlaps(otherBox));
+        const WorldShape& a = empty->worldShape();
+        const WorldShape& b = otherBox.worldShape();
+        EXPECT_FALSE(geometry::outlinesOverlap(a.points, a.radius, b.points, b.radius));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "RoadTest.h"
+#include "engine/physics/geometry.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace camp {
@@ -20,8 +21,10 @@ protected:
     bool StripMeetsAnObstacleAt(float y) {
         engine::GameObject& obstacle =
             scene().instantiate(road().ItemInMap[0], {busFront(), y, 0}, &placedObstacles());
-        const bool meets = obstacle.getComponent<engine::BoxCollider2D>()->overlaps(
-            *busTransform().gameObject().getComponent<engine::BoxCollider2D>());
+        const engine::WorldShape& a = obstacle.getComponent<engine::BoxCollider2D>()->worldShape();
+        const engine::WorldShape& b =
+            busTransform().gameObject().getComponent<engine::BoxCollider2D>()->worldShape();
+        const bool meets = engine::geometry::outlinesOverlap(a.points, a.radius, b.points, b.radius);
         scene().destroy(obstacle);
         return meets;
     }
