@@ -3,7 +3,6 @@
 
 #include "MapFixture.h"
 #include "engine/audio/audio_source.h"
-#include "game/Scenes/Placeholders.h"
 
 namespace camp {
 namespace {
@@ -72,7 +71,7 @@ TEST_P(MapSpotTest, BackFromItsViewTheWalkerStandsWhollyOnScreen) {
 
     tapPart(c.spot);
     ASSERT_GE(driver.runUntil([&] { return isViewOpen(c.view); }, 40), 0);
-    get("Main/" + std::string(c.view) + "(Clone)").getComponent<PlaceholderViewController>()->BackToMap();
+    shell().GoBackToMap(get("Main/" + std::string(c.view) + "(Clone)"));
     ASSERT_GE(driver.runUntil([&] { return get(kMap).activeSelf(); }), 0);
     driver.frames(1);
     EXPECT_EQ(walker().position().xy(), target);
@@ -140,7 +139,7 @@ TEST_F(MapSpotWalkTest, AnActivityOpenedDuringTheArrivalFinishesItOnTheReturn) {
     ASSERT_GE(driver.runUntil([&] { return find("Main/Fishing(Clone)") != nullptr; }, 40), 0);
     ASSERT_FALSE(map().hasArrivalFinished());
 
-    get("Main/Fishing(Clone)").getComponent<PlaceholderViewController>()->BackToMap();
+    shell().GoBackToMap(get("Main/Fishing(Clone)"));
     ASSERT_GE(driver.runUntil([&] { return get(kMap).activeSelf(); }), 0);
     EXPECT_TRUE(map().hasArrivalFinished());
     EXPECT_FALSE(map().Bus->gameObject().activeSelf());
