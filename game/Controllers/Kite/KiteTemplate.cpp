@@ -25,6 +25,21 @@ using engine::Quaternion;
 using engine::Vector2;
 using engine::Vector3;
 
+// Depths, nearest the camera first. The panel covers the arrow where the arrow hides.
+constexpr float kButtonZ = -5;
+constexpr float kPanelZ = -3;
+constexpr float kArrowZ = -2.9f;
+constexpr float kParticleZ = -3;
+constexpr float kStickZ = -1.1f;  // the rails' depth, which it takes on each one anyway
+constexpr float kRailZ = -1.1f;
+constexpr float kExampleZ = -1;
+constexpr float kRealKiteZ = -1;
+// Inside a real kite, in front of its sails: pictures, outline, sticks, spots.
+constexpr float kMaterialZ = -0.01f;
+constexpr float kOutlineZ = -0.02f;
+constexpr float kFrameZ = -0.03f;
+constexpr float kSpotZ = -0.04f;
+
 // One frame stick of a kite, at the real kite's size: its middle, its angle (degrees about z,
 // kept in 0..180 so that the stick always turns up onto it) and its length.
 struct Stick {
@@ -56,31 +71,31 @@ constexpr Stick kSledSticks[] = {
 // left, up right. Each flies in from the nearest edge.
 constexpr std::array<KiteShape, KiteController::kExamples> kKites{{
     {"DiamondKite",
-     {0.15f, -1.35f, -1},
+     {0.15f, -1.35f, kExampleZ},
      -20,
      kDiamondSticks,
      {{{-0.16f, -0.1f}, {0.16f, -0.1f}}},
      {{{-0.1f, -0.58f}, {0.1f, -0.58f}}}},
     {"SledKite",
-     {-2.15f, 0.7f, -1},
+     {-2.15f, 0.7f, kExampleZ},
      -30,
      kSledSticks,
      {{{-0.15f, 0.2f}, {0.15f, 0.2f}}},
      {{{-0.24f, -0.6f}, {0.24f, -0.6f}}}},
     {"BoxKite",
-     {2.1f, -0.3f, -1},
+     {2.1f, -0.3f, kExampleZ},
      -25,
      kBoxSticks,
      {{{-0.17f, 0.4f}, {0.17f, 0.4f}}},
      {{{-0.28f, -0.6f}, {0.28f, -0.6f}}}},
     {"HexagonKite",
-     {-0.9f, -1.4f, -1},
+     {-0.9f, -1.4f, kExampleZ},
      -35,
      kHexagonSticks,
      {{{-0.22f, 0}, {0.22f, 0}}},
      {{{-0.4f, -0.32f}, {0.4f, -0.32f}}}},
     {"DeltaKite",
-     {0.7f, 1.35f, -1},
+     {0.7f, 1.35f, kExampleZ},
      -15,
      kDeltaSticks,
      {{{-0.22f, -0.12f}, {0.22f, -0.12f}}},
@@ -88,21 +103,6 @@ constexpr std::array<KiteShape, KiteController::kExamples> kKites{{
 }};
 constexpr std::array<std::string_view, KiteController::kExamples> kKiteNames{
     kKites[0].name, kKites[1].name, kKites[2].name, kKites[3].name, kKites[4].name};
-
-// Depths, nearest the camera first. The panel covers the arrow where the arrow hides.
-constexpr float kButtonZ = -5;
-constexpr float kPanelZ = -3;
-constexpr float kArrowZ = -2.9f;
-constexpr float kParticleZ = -3;
-constexpr float kStickZ = -1.1f;  // the rails' depth, which it takes on each one anyway
-constexpr float kRailZ = -1.1f;
-constexpr float kExampleZ = -1;
-constexpr float kRealKiteZ = -1;
-// Inside a real kite, in front of its sails: pictures, outline, sticks, spots.
-constexpr float kMaterialZ = -0.01f;
-constexpr float kOutlineZ = -0.02f;
-constexpr float kFrameZ = -0.03f;
-constexpr float kSpotZ = -0.04f;
 
 // Real kites wait edge-on and turn in by 1 degree a frame.
 constexpr float kRealKiteTurn = -90;

@@ -91,6 +91,17 @@ TEST_F(KitePanelListTest, AReleaseUnderAFifthOfATenthFromThePressIsATap) {
     EXPECT_EQ(CountOf(ViewClips(since), "PatternSelectionSound"), 1);
 }
 
+// A release just past a bound springs the list back within its first step; the list must
+// still scroll afterwards.
+TEST_F(KitePanelListTest, ASpringThatArrivesAtOnceLeavesTheListScrollable) {
+    ReachTheMaterials();
+    DragItem(3, {0, 0.345f});
+    EXPECT_FLOAT_EQ(list().position().y, 0.4f);
+    EXPECT_TRUE(view().isCanScrolling);
+    DragItem(3, {0, -0.2f});
+    EXPECT_NEAR(list().position().y, 0.2f, 1e-3) << "it still follows the finger";
+}
+
 // While the list springs back, drags move nothing: a press, drag and release then is a tap.
 TEST_F(KitePanelListTest, WhileTheListSpringsBackADragIsATap) {
     ReachTheMaterials();
