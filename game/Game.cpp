@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "game/Controllers/GatheringThings/GatheringThingsTemplate.h"
 #include "game/Controllers/Map/MapTemplate.h"
+#include "game/Controllers/Picnic/PicnicTemplate.h"
 #include "game/Controllers/RepairMotor/RepairMotorTemplate.h"
 #include "game/Controllers/RepairWheel/RepairWheelTemplate.h"
 #include "game/Controllers/RoadToTheCamp/RoadToTheCampTemplate.h"
@@ -37,6 +38,7 @@ void RegisterGame(engine::Scene& scene) {
     templates.add(RepairMotorTemplate());
     templates.add(RepairWheelTemplate());
     templates.add(MapTemplate());
+    templates.add(PicnicTemplate());
 
     templates.add(engine::Template{
         "_MarnAds", [](engine::GameObject& root) { root.addComponent<Marn::Ads::MarnAds>(); }});
