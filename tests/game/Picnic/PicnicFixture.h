@@ -2,8 +2,10 @@
 // The picnic view on the whole game, opened from the camp map as the map's picnic spot does,
 // with helpers to lay the table and to serve the family through the pointer.
 
+#include <cmath>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,6 +48,25 @@ private:
     engine::Pcg32 rest_{7};
 };
 
+// Hands out scripted draws (0 once the script is used up) and records each bound asked.
+class ScriptedRandom final : public engine::RandomGenerator {
+public:
+    explicit ScriptedRandom(std::vector<std::uint32_t> draws) : draws_(std::move(draws)) {}
+
+    float nextUnit() override { return 0; }
+    std::uint32_t nextBelow(std::uint32_t n) override {
+        bounds.push_back(n);
+        const std::uint32_t v = next_ < draws_.size() ? draws_[next_++] : 0;
+        return n == 0 ? 0 : v % n;
+    }
+
+    std::vector<std::uint32_t> bounds;
+
+private:
+    std::vector<std::uint32_t> draws_;
+    std::size_t next_ = 0;
+};
+
 class PicnicTest : public GameTest {
 protected:
     static constexpr std::string_view kView = "Main/Picnic(Clone)";
@@ -53,14 +74,20 @@ protected:
     static constexpr const char* kNames[] = {"Father", "Mother", "Son"};
 
     // The map, as a finished road trip opens it, then the picnic as the map's spot opens it.
-    // Returns once the view has run its set-up (its first frame).
-    PicnicController& OpenView() {
+    // `beforeSetUp` runs once the view is made, before its set-up (its first frame); returns
+    // once the set-up has run.
+    PicnicController& OpenView(const std::function<void()>& beforeSetUp = {}) {
         shell().NextViewInstantiate(get("Main/MainMenu"), ViewsType::Map);
         driver.runUntil([&] { return find(kMap) != nullptr; });
         shell().NextViewInstantiate(get(kMap), ViewsType::Picnic);
         driver.runUntil([&] { return find(kView) != nullptr; });
+        if (beforeSetUp) {
+            beforeSetUp();
+        }
+        const std::size_t since = mark();
         driver.frames(1);
-        startFrame = scene().frame();
+        const auto steps = StartFrames("CharacterStepsMother", since);
+        setUpFrame = steps.empty() ? -1 : steps.front();
         return view();
     }
     // Scripts the drink draws, in the order the members ask (the view draws nothing else of 50).
@@ -71,11 +98,47 @@ protected:
         return ref;
     }
 
+    static constexpr const char* kWalkers[] = {"Main/Picnic(Clone)/RightBorder/FatherSide",
+                                               "Main/Picnic(Clone)/RightBorder/MotherSide",
+                                               "Main/Picnic(Clone)/LeftBorder/PandaSide"};
+    static constexpr const char* kSeated[] = {"Main/Picnic(Clone)/Father", "Main/Picnic(Clone)/Mother",
+                                              "Main/Picnic(Clone)/Panda"};
+    engine::GameObject& walker(int member) { return get(kWalkers[member]); }
+    engine::GameObject& seated(int member) { return get(kSeated[member]); }
+    // The set-up's hook for tests that need the family still walking: every walker waits far
+    // past its screen edge.
+    void SendWalkersFarAway() {
+        for (int m = 0; m < 3; ++m) {
+            engine::Transform& t = walker(m).transform();
+            const engine::Vector3 p = t.localPosition();
+            t.setLocalPosition({p.x > 0 ? 20.0f : -20.0f, p.y, p.z});
+        }
+    }
+    // Frames of the stops of sources on that object at or after `since`.
+    std::vector<std::int64_t> StopFrames(std::string_view object, std::size_t since = 0) const {
+        std::vector<std::int64_t> out;
+        const auto& log = driver.sounds();
+        for (std::size_t i = since; i < log.size(); ++i) {
+            if (log[i].kind == engine::SoundEvent::Kind::Stop && log[i].object == object) {
+                out.push_back(log[i].frame);
+            }
+        }
+        return out;
+    }
+    // The first start of that clip at or after `since`, or null.
+    const engine::SoundEvent* FirstStart(std::string_view clip, std::size_t since = 0) const {
+        const auto& log = driver.sounds();
+        for (std::size_t i = since; i < log.size(); ++i) {
+            if (log[i].kind == engine::SoundEvent::Kind::Start && log[i].clip == clip) {
+                return &log[i];
+            }
+        }
+        return nullptr;
+    }
+
     PicnicController& view() { return *get(kView).getComponent<PicnicController>(); }
     engine::GameObject& inView(std::string_view path) { return get(std::string(kView) + "/" + std::string(path)); }
     engine::Vector3 at(std::string_view path) { return inView(path).transform().position(); }
-    // Frames since the view's set-up.
-    std::int64_t sinceStart() { return scene().frame() - startFrame; }
 
     // --- sounds
     // Frames of the starts of that clip at or after `since`, on any source.
@@ -137,35 +200,67 @@ protected:
     }
     // A panel item dragged so that the object itself is released at `objectAt`.
     static constexpr engine::Vector2 kSlotHold{-0.25f, 0.22f};
-    void DropItem(PicnicItemController& item, engine::Vector2 objectAt) {
+    void DropItem(PicnicItemController& item, engine::Vector2 objectAt, int steps = 20) {
         const engine::Vector2 grip = item.transform().position().xy();
-        DragPointer(grip, objectAt - kSlotHold);
+        DragPointer(grip, objectAt - kSlotHold, steps);
     }
     void DropSlot(int k, engine::Vector2 objectAt) { DropItem(slot(k), objectAt); }
+    // Presses the item, drags it a frame, puts it `distance` right of `target` (its drag depth
+    // kept) and releases it there. The item stands where its parents' transforms put it, to
+    // the nearest float; the target is then moved by that last bit, so that the item measures
+    // exactly `distance`.
+    template <class Item>
+    void ReleaseAtDistance(Item& item, engine::Vector3& target, float distance) {
+        const engine::Vector2 grip = item.transform().position().xy();
+        driver.press(grip);
+        driver.frames(1);
+        driver.move(grip + engine::Vector2{0.01f, 0});
+        driver.frames(1);
+        engine::Transform& t = item.transform();
+        t.setPosition({target.x + distance, target.y, t.position().z});
+        const engine::Vector3 at = t.position();
+        target = {at.x - distance, at.y, target.z};
+        EXPECT_EQ(engine::Vector2::distance(at.xy(), target.xy()), distance);
+        driver.release();
+        driver.frames(1);
+    }
+
     // Onto its target, and until the phase's panel has gone and come back (or the bubbles show).
     void PlaceSlot(int k) { DropSlot(k, slot(k).targetPosition.xy()); }
     void RunUntilGlideEnds() { driver.seconds(1.5); }
 
-    // Lays the whole table: cloth `cloth`, then each phase's three items in slot order, each
-    // phase waiting for the panel to stand still.
-    void LayTheTable(int cloth = 0) {
+    // The laying, phase by phase: each places its items and runs until the next phase's panel
+    // stands still (after the dishes: until the bubbles show).
+    void LayCloth(int k = 0) {
         RunUntilPanelStill();
-        PlaceSlot(cloth);
-        for (int phase = 0; phase < 3; ++phase) {
-            ASSERT_GE(driver.runUntil([&] { return !view().isCanMovingItems; }, 5), 0);
-            RunUntilPanelStill();
-            for (int k = 0; k < 3; ++k) {
-                PlaceSlot(k);
-                driver.seconds(1);
-            }
+        PlaceSlot(k);
+        RunUntilNextPhase();
+    }
+    void LaySlots() {
+        for (int k = 0; k < 3; ++k) {
+            PlaceSlot(k);
+            driver.seconds(1);
         }
-        ASSERT_GE(driver.runUntil([&] { return !view().isCanMovingItems; }, 5), 0);
-        RunUntilPanelStill();
+        RunUntilNextPhase();
+    }
+    void LayDishes() {
         for (PicnicItemController* dish : dishes()) {
             DropItem(*dish, dish->targetPosition.xy());
             driver.seconds(1);
         }
         ASSERT_GE(driver.runUntil([&] { return engine::isActive(view().Speek); }, 10), 0);
+    }
+    void RunUntilNextPhase() {
+        ASSERT_GE(driver.runUntil([&] { return !view().isCanMovingItems; }, 5), 0);
+        RunUntilPanelStill();
+    }
+    // Lays the whole table with cloth `cloth`, each phase's items in slot order.
+    void LayTheTable(int cloth = 0) {
+        LayCloth(cloth);
+        for (int phase = 0; phase < 3; ++phase) {
+            LaySlots();
+        }
+        LayDishes();
     }
 
     // --- serving
@@ -225,7 +320,8 @@ protected:
         driver.seconds(3);
     }
 
-    std::int64_t startFrame = 0;
+    // The frame the view's set-up ran in (the mother sets out in it).
+    std::int64_t setUpFrame = -1;
 };
 
 }  // namespace camp::testing
