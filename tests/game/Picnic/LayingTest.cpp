@@ -118,11 +118,12 @@ TEST_P(PicnicDropReachTest, AnItemIsTakenOnlyStrictlyInsideItsReach) {
     const auto clips = ClipsOn(kView, since);
     const bool returned = std::find(clips.begin(), clips.end(), "ReturnSound") != clips.end();
     EXPECT_EQ(returned, !r.isTaken);
-    // A slot, placed, waits hidden for the next phase; a dish stays on the table.
-    if (r.isTaken && what == "dish") {
-        EXPECT_GE(driver.runUntil([&] { return item.transform().position() == target; }, 3), 0);
-    } else if (r.isTaken) {
-        EXPECT_GE(driver.runUntil([&] { return !item.gameObject().activeSelf(); }, 3), 0);
+    // Taken: it glides onto the table and is heard landing there.
+    if (r.isTaken) {
+        const std::string landed = what == "cloth" ? "TableclothWasSetUp" : (what == "plate" ? "SoundPutPlate" : "TakeAnObject");
+        const std::size_t released = mark();
+        EXPECT_GE(driver.runUntil([&] { return FirstStart(landed, released) != nullptr; }, 3), 0);
+        EXPECT_EQ(item.transform().position().xy(), what == "dish" ? target.xy() : item.StartPostion.xy());
     }
     if (what == "cloth") {
         EXPECT_EQ(view().isCanMovingItems, !r.isTaken) << "a cloth taken freezes the other two at once";

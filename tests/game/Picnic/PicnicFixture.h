@@ -205,10 +205,10 @@ protected:
         DragPointer(grip, objectAt - kSlotHold, steps);
     }
     void DropSlot(int k, engine::Vector2 objectAt) { DropItem(slot(k), objectAt); }
-    // Presses the item, drags it a frame, puts it `distance` right of `target` (its drag depth
-    // kept) and releases it there. The item stands where its parents' transforms put it, to
-    // the nearest float; the target is then moved by that last bit, so that the item measures
-    // exactly `distance`.
+    // Presses the item, drags it a frame and releases it exactly `distance` right of its
+    // target, as the item measures it, to the last bit. A small stage: the item is put at x
+    // 1.5 * distance (its parents' transforms round that), and the target moved to the item's
+    // x minus `distance`, which floats then subtract without rounding.
     template <class Item>
     void ReleaseAtDistance(Item& item, engine::Vector3& target, float distance) {
         const engine::Vector2 grip = item.transform().position().xy();
@@ -217,7 +217,7 @@ protected:
         driver.move(grip + engine::Vector2{0.01f, 0});
         driver.frames(1);
         engine::Transform& t = item.transform();
-        t.setPosition({target.x + distance, target.y, t.position().z});
+        t.setPosition({1.5f * distance, target.y, t.position().z});
         const engine::Vector3 at = t.position();
         target = {at.x - distance, at.y, target.z};
         EXPECT_EQ(engine::Vector2::distance(at.xy(), target.xy()), distance);
@@ -306,18 +306,30 @@ protected:
         }
         return *view().Waters.front();
     }
-    // Serves what the member's bubble shows now and runs until the member has eaten or drunk.
+    // Serves what the member's bubble shows now and runs until the member asks for the next
+    // thing or closes the bubble (the frame it happens in).
     void ServeWanted(int member) {
         const std::string wanted = icon(member).sprite();
         if (wanted.rfind("Water_", 0) == 0) {
             DropServed(bottleOf(wanted), GlassPoint(member).xy());
-            driver.seconds(7);
-            return;
+        } else {
+            const int c = member == 0 ? view().CurrentFatherItemIndex
+                                      : (member == 1 ? view().CurrentMotherItemIndex : view().CurrentSonItemIndex);
+            DropServed(cakeOf(member, c - 1), PlatePoint(member).xy());
         }
-        const int c = member == 0 ? view().CurrentFatherItemIndex
-                                  : (member == 1 ? view().CurrentMotherItemIndex : view().CurrentSonItemIndex);
-        DropServed(cakeOf(member, c - 1), PlatePoint(member).xy());
-        driver.seconds(3);
+        ASSERT_GE(driver.runUntil([&] { return !bubble(member).activeSelf() || icon(member).sprite() != wanted; }, 15),
+                  0)
+            << kNames[member] << " was not served " << wanted;
+    }
+    // Serves the whole family, a want of each member in turn, until every bubble has closed.
+    void ServeEveryone() {
+        for (int round = 0; round < 4; ++round) {
+            for (int m = 0; m < 3; ++m) {
+                if (bubble(m).activeSelf()) {
+                    ServeWanted(m);
+                }
+            }
+        }
     }
 
     // The frame the view's set-up ran in (the mother sets out in it).
