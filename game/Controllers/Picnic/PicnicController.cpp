@@ -89,10 +89,12 @@ void PicnicController::ShuffleKakes() {
 void PicnicController::SetSpriteScales() {
     const auto uniform = [](float s) { return Vector3{s, s, s}; };
     SpriteScales = {
-        {"Tablecloth_0", uniform(1)},       {"Tablecloth_1", uniform(1)},       {"Tablecloth_2", uniform(1)},
-        {"Dishes_0", uniform(0.85f)},       {"Dishes_1", uniform(0.85f)},       {"Dishes_2", uniform(0.65f)},
-        {"Glass_0_Triger", uniform(1.5f)},  {"Glass_1_Triger", uniform(1.5f)},  {"Glass_2_Triger", uniform(1.5f)},
-        {"Water_0", uniform(0.7f)},         {"Water_1", uniform(0.7f)},         {"Water_2", uniform(0.7f)},
+        {"Tablecloth_0", uniform(1)},      {"Tablecloth_1", uniform(1)},
+        {"Tablecloth_2", uniform(1)},      {"Dishes_0", uniform(0.85f)},
+        {"Dishes_1", uniform(0.85f)},      {"Dishes_2", uniform(0.65f)},
+        {"Glass_0_Triger", uniform(1.5f)}, {"Glass_1_Triger", uniform(1.5f)},
+        {"Glass_2_Triger", uniform(1.5f)}, {"Water_0", uniform(0.7f)},
+        {"Water_1", uniform(0.7f)},        {"Water_2", uniform(0.7f)},
     };
 }
 
@@ -101,8 +103,8 @@ void PicnicController::SetFirstItems() {
     const auto slots = Slots();
     for (std::size_t k = 0; k < slots.size(); ++k) {
         if (slots[k] != nullptr) {
-            slots[k]->SetTargetItem(PlateType::TableСloth, ItemSprite(kCloths[k]), slots[k]->transform().position(),
-                                    SpriteScale(kCloths[k]));
+            slots[k]->SetTargetItem(PlateType::TableСloth, ItemSprite(kCloths[k]),
+                                    slots[k]->transform().position(), SpriteScale(kCloths[k]));
         }
     }
 }
@@ -159,7 +161,8 @@ engine::Routine PicnicController::WalkIn(int index) {
         co_return;
     }
     walker->transform().setLocalScale(ScalesForCharacter[i]);
-    const Vector3 seat{PositionForCharacter[i].x, PositionForCharacter[i].y, walker->transform().position().z};
+    const Vector3 seat{PositionForCharacter[i].x, PositionForCharacter[i].y,
+                       walker->transform().position().z};
     while (walker && !StepToward(walker->transform(), seat, kWalkSpeed, scene().deltaTime())) {
         co_await engine::nextFrame();
     }

@@ -72,8 +72,8 @@ void PicnicItemController::SetTargetItem(PlateType type, const std::string& spri
     SetTargetItem(type, sprite, kTableClothTarget, scale, {});
 }
 
-void PicnicItemController::SetTargetItem(PlateType type, const std::string& sprite, Vector3 target, Vector3 scale,
-                                         Vector3 /*itemPosition*/) {
+void PicnicItemController::SetTargetItem(PlateType type, const std::string& sprite, Vector3 target,
+                                         Vector3 scale, Vector3 /*itemPosition*/) {
     gameObject().setActive(true);
     Type = type;
     targetPosition = target;
@@ -168,7 +168,8 @@ engine::Routine PicnicItemController::GlideOntoTable() {
         }
     } else if (FirstItem) {
         const bool isCloth = Type == PlateType::TableСloth;
-        const Vector3 to = isCloth ? Vector3{t.x, t.y, t.z - kClothOverTable} : Vector3{t.x, t.y, transform().position().z};
+        const Vector3 to =
+            isCloth ? Vector3{t.x, t.y, t.z - kClothOverTable} : Vector3{t.x, t.y, transform().position().z};
         const engine::Ref<engine::GameObject> picture = FirstItem;
         while (picture && !StepToward(picture->transform(), to, isCloth ? kClothSpeed : kGlideSpeed,
                                       scene().deltaTime())) {

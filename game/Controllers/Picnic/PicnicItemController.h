@@ -57,14 +57,16 @@ public:
     void onPointerUp() override;
 
     // A tablecloth: its target is the table's middle (the position is not used).
-    void SetTargetItem(PlateType type, const std::string& sprite, engine::Vector3 position, engine::Vector3 scale);
+    void SetTargetItem(PlateType type, const std::string& sprite, engine::Vector3 position,
+                       engine::Vector3 scale);
     // A plate, glass or bottle for that target (the item position is not used).
-    void SetTargetItem(PlateType type, const std::string& sprite, engine::Vector3 target, engine::Vector3 scale,
-                       engine::Vector3 itemPosition);
+    void SetTargetItem(PlateType type, const std::string& sprite, engine::Vector3 target,
+                       engine::Vector3 scale, engine::Vector3 itemPosition);
     // A cake dish: made from the template beside the slot, carrying the three cake pictures.
     // The dish keeps its template's resting scale; the scale given is not used.
-    void SetTargetItem(PlateType type, const engine::Template& dish, engine::Vector3 target, engine::Vector3 scale,
-                       engine::Vector3 itemPosition, const std::array<std::string, 3>& sprites);
+    void SetTargetItem(PlateType type, const engine::Template& dish, engine::Vector3 target,
+                       engine::Vector3 scale, engine::Vector3 itemPosition,
+                       const std::array<std::string, 3>& sprites);
 
 private:
     bool TakesInput() const;

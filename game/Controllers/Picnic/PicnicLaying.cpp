@@ -37,8 +37,8 @@ struct CakeColumn {
     float startY;
 };
 constexpr CakeColumn kCakeColumns[] = {
-    {{5, 1, 2}, {-0.27f, -0.149f, -4}, 0.6f},   // the father's, on PlaceForDish1
-    {{3, 4, 1}, {-0.03f, -0.576f, -4}, 0.1f},   // the mother's, on PlaceForDish2
+    {{5, 1, 2}, {-0.27f, -0.149f, -4}, 0.6f},  // the father's, on PlaceForDish1
+    {{3, 4, 1}, {-0.03f, -0.576f, -4}, 0.1f},  // the mother's, on PlaceForDish2
     {{5, 3, 2}, {0.496f, -0.19f, -4}, -0.4f},  // the son's, on PlaceForDish3
 };
 
@@ -168,18 +168,19 @@ void PicnicController::LoadCakes() {
     const Ref<engine::GameObject> tableDishes[] = {PlaceForDish1, PlaceForDish2, PlaceForDish3};
     for (std::size_t k = 0; k < slots.size(); ++k) {
         const CakeColumn& column = kCakeColumns[k];
-        const std::array<std::string, 3> sprites{Cakes[column.cakes[0]].Sprite1, Cakes[column.cakes[1]].Sprite1,
-                                                 Cakes[column.cakes[2]].Sprite1};
+        const std::array<std::string, 3> sprites{
+            Cakes[column.cakes[0]].Sprite1, Cakes[column.cakes[1]].Sprite1, Cakes[column.cakes[2]].Sprite1};
         if (slots[k] != nullptr) {
             const Vector3 start{panel.x + width / 3.1f, column.startY, panel.z - 0.5f};
-            slots[k]->SetTargetItem(PlateType::Cake, PlateForDish, column.target, SpriteScale("Dishes_2"), start,
-                                    sprites);
+            slots[k]->SetTargetItem(PlateType::Cake, PlateForDish, column.target, SpriteScale("Dishes_2"),
+                                    start, sprites);
         }
         // The table dish shows the same cakes, in the same order, as the dish laid on it.
         if (const Ref<engine::GameObject>& dish = tableDishes[k]) {
             const int n = std::min(dish->transform().childCount(), 3);
             for (int c = 0; c < n; ++c) {
-                if (auto* cake = dish->transform().child(c).gameObject().getComponent<engine::SpriteRenderer>()) {
+                if (auto* cake =
+                        dish->transform().child(c).gameObject().getComponent<engine::SpriteRenderer>()) {
                     cake->setSprite(sprites[static_cast<std::size_t>(c)]);
                 }
             }

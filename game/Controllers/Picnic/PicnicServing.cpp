@@ -90,14 +90,23 @@ engine::Color FillColour(std::string_view openBottle) {
 PicnicController::Member PicnicController::MemberAt(int index) {
     switch (index) {
         case kFather:
-            return {kNames[kFather],         Plate3, Wineglass3, Speek, SpeekSpriteRenderer, SpeekItemSpriteRenderer,
-                    &ItemsForFather,         &CurrentFatherItemIndex, &isFatherWater};
+            return {kNames[kFather],     Plate3,
+                    Wineglass3,          Speek,
+                    SpeekSpriteRenderer, SpeekItemSpriteRenderer,
+                    &ItemsForFather,     &CurrentFatherItemIndex,
+                    &isFatherWater};
         case kMother:
-            return {kNames[kMother],         Plate2, Wineglass2, Speek2, SpeekSpriteRenderer2, SpeekItemSpriteRenderer2,
-                    &ItemsForMother,         &CurrentMotherItemIndex, &isMotherWater};
+            return {kNames[kMother],      Plate2,
+                    Wineglass2,           Speek2,
+                    SpeekSpriteRenderer2, SpeekItemSpriteRenderer2,
+                    &ItemsForMother,      &CurrentMotherItemIndex,
+                    &isMotherWater};
         default:
-            return {kNames[kSon],         Plate1, Wineglass1, Speek3, SpeekSpriteRenderer3, SpeekItemSpriteRenderer3,
-                    &ItemsForSon,         &CurrentSonItemIndex, &isSonWater};
+            return {kNames[kSon],         Plate1,
+                    Wineglass1,           Speek3,
+                    SpeekSpriteRenderer3, SpeekItemSpriteRenderer3,
+                    &ItemsForSon,         &CurrentSonItemIndex,
+                    &isSonWater};
     }
 }
 
@@ -227,7 +236,8 @@ void PicnicController::CheckTargetPosition(const picnic::ItemOnPlaceModel& model
         if (!item || &item->gameObject() == model.CurrentItem.get()) {
             continue;
         }
-        if (const auto* cakeSprite = item->Sprite(); cakeSprite != nullptr && cakeSprite->sprite() == sprite) {
+        if (const auto* cakeSprite = item->Sprite();
+            cakeSprite != nullptr && cakeSprite->sprite() == sprite) {
             item->CheckPosition(model.TargetPlate, model.CharacterName);
         }
     }
@@ -325,7 +335,8 @@ engine::Routine PicnicController::PrintWater(Ref<engine::GameObject> bottle, Ref
     if (fill) {
         const auto* sprite = bottle ? bottle->getComponent<engine::SpriteRenderer>() : nullptr;
         if (auto* colour = fill->getComponent<engine::SpriteRenderer>()) {
-            colour->setColor(FillColour(sprite != nullptr ? std::string_view(sprite->sprite()) : std::string_view{}));
+            colour->setColor(
+                FillColour(sprite != nullptr ? std::string_view(sprite->sprite()) : std::string_view{}));
         }
         fill->setActive(true);
     }
@@ -341,8 +352,8 @@ engine::Routine PicnicController::PrintWater(Ref<engine::GameObject> bottle, Ref
     MoveZ(glass, 0.5f);
 }
 
-engine::Routine PicnicController::DelayForDringWatter(Ref<engine::GameObject> bottle, Ref<engine::GameObject> glass,
-                                                      std::string charName) {
+engine::Routine PicnicController::DelayForDringWatter(Ref<engine::GameObject> bottle,
+                                                      Ref<engine::GameObject> glass, std::string charName) {
     co_await engine::seconds(kDrinkDelay);
     if (auto* item = ItemOf(bottle)) {
         item->PlayAudio("SoundDrinks", true);

@@ -54,7 +54,8 @@ constexpr Vector3 kPlates[] = {{-1, 0.09f, kPlateZ}, {-0.2f, 0.1f, kPlateZ}, {0.
 constexpr Vector3 kGlasses[] = {{-0.73f, 0.13f, kGlassZ}, {0.07f, 0.14f, kGlassZ}, {0.92f, 0.13f, kGlassZ}};
 constexpr Vector3 kBottles[] = {{-1.2f, -0.5f, kBottleZ}, {-1, -0.57f, kBottleZ}, {-0.8f, -0.5f, kBottleZ}};
 // Each table dish stands where the dish with its cakes comes to rest.
-constexpr Vector3 kDishes[] = {{-0.27f, -0.149f, kDishZ}, {-0.03f, -0.576f, kDishZ}, {0.496f, -0.19f, kDishZ}};
+constexpr Vector3 kDishes[] = {
+    {-0.27f, -0.149f, kDishZ}, {-0.03f, -0.576f, kDishZ}, {0.496f, -0.19f, kDishZ}};
 // The cakes on a dish, from its middle.
 constexpr Vector3 kCakesOnDish[] = {{-0.15f, 0.06f, -0.1f}, {0, 0.07f, -0.1f}, {0.15f, 0.06f, -0.1f}};
 constexpr Vector2 kCakeTouch{0.14f, 0.14f};
@@ -78,12 +79,39 @@ struct MemberLook {
     bool isBubbleFlipped;  // the tail points right, toward a member on the bubble's right
 };
 const MemberLook kMembers[] = {
-    {"Father", "FatherSide", "MapFatherFront", "MapFatherSide", 0.56f, true, 0.35f, 0.11f, -0.16f,
-     {1.07f, 0.72f, kBubbleZ}, false},
-    {"Mother", "MotherSide", "MapMotherFront", "MapMotherSide", 0.568f, true, 0.35f, 0.13f, -0.14f,
-     {0.2f, 0.72f, kBubbleZ}, false},
-    {"Panda", "PandaSide", "MapPandaFront", "MapPandaSide", 0.59f, false, -0.3f, 0.13f, -0.12f,
-     {-1.4f, 0.5f, kBubbleZ}, true},
+    {"Father",
+     "FatherSide",
+     "MapFatherFront",
+     "MapFatherSide",
+     0.56f,
+     true,
+     0.35f,
+     0.11f,
+     -0.16f,
+     {1.07f, 0.72f, kBubbleZ},
+     false},
+    {"Mother",
+     "MotherSide",
+     "MapMotherFront",
+     "MapMotherSide",
+     0.568f,
+     true,
+     0.35f,
+     0.13f,
+     -0.14f,
+     {0.2f, 0.72f, kBubbleZ},
+     false},
+    {"Panda",
+     "PandaSide",
+     "MapPandaFront",
+     "MapPandaSide",
+     0.59f,
+     false,
+     -0.3f,
+     0.13f,
+     -0.12f,
+     {-1.4f, 0.5f, kBubbleZ},
+     true},
 };
 
 // The bubble's icon, a little above its middle.
@@ -190,8 +218,8 @@ void BuildBubbles(GameObject& root, PicnicController& view) {
     engine::Ref<GameObject>* bubbles[] = {&view.Speek, &view.Speek2, &view.Speek3};
     engine::Ref<engine::SpriteRenderer>* own[] = {&view.SpeekSpriteRenderer, &view.SpeekSpriteRenderer2,
                                                   &view.SpeekSpriteRenderer3};
-    engine::Ref<engine::SpriteRenderer>* icons[] = {&view.SpeekItemSpriteRenderer, &view.SpeekItemSpriteRenderer2,
-                                                    &view.SpeekItemSpriteRenderer3};
+    engine::Ref<engine::SpriteRenderer>* icons[] = {
+        &view.SpeekItemSpriteRenderer, &view.SpeekItemSpriteRenderer2, &view.SpeekItemSpriteRenderer3};
     const char* names[] = {"Speek", "Speek2", "Speek3"};
     for (std::size_t i = 0; i < 3; ++i) {
         GameObject& bubble = Hidden(AddSprite(root, names[i], "PicnicSpeek", kMembers[i].bubble));
@@ -205,8 +233,8 @@ void BuildBubbles(GameObject& root, PicnicController& view) {
 }
 
 void BuildPanel(GameObject& rightBorder, PicnicController& view) {
-    GameObject& panel =
-        AddSprite(rightBorder, "PanelForItems", "PanelForItems", {kPanelShownX + kPanelSlide, kPanelY, kPanelZ});
+    GameObject& panel = AddSprite(rightBorder, "PanelForItems", "PanelForItems",
+                                  {kPanelShownX + kPanelSlide, kPanelY, kPanelZ});
     view.PanelForItems = panel;
     engine::Ref<PicnicItemController>* slots[] = {&view.PanelForItemsPlace0, &view.PanelForItemsPlace1,
                                                   &view.PanelForItemsPlace2};
@@ -220,9 +248,20 @@ void BuildPanel(GameObject& rightBorder, PicnicController& view) {
 
 std::vector<std::string> ItemSprites() {
     std::vector<std::string> sprites = {
-        "Tablecloth_0",   "Tablecloth_1",   "Tablecloth_2",   "NTable_Tablecloth_0", "NTable_Tablecloth_1",
-        "NTable_Tablecloth_2", "Dishes_0",  "Dishes_1",       "Glass_0_Triger",      "Glass_1_Triger",
-        "Glass_2_Triger", "Water_0",        "Water_1",        "Water_2",
+        "Tablecloth_0",
+        "Tablecloth_1",
+        "Tablecloth_2",
+        "NTable_Tablecloth_0",
+        "NTable_Tablecloth_1",
+        "NTable_Tablecloth_2",
+        "Dishes_0",
+        "Dishes_1",
+        "Glass_0_Triger",
+        "Glass_1_Triger",
+        "Glass_2_Triger",
+        "Water_0",
+        "Water_1",
+        "Water_2",
     };
     for (int c = 0; c < 6; ++c) {
         const std::string cake = "Cake_" + std::to_string(c);
@@ -234,11 +273,21 @@ std::vector<std::string> ItemSprites() {
 
 std::vector<engine::AudioClip> Clips() {
     return {
-        {"RodePanelForItems", 0.8f},     {"BackpackPanelForItems", 0.8f}, {"TableclothWasSetUp", 1.0f},
-        {"SoundPutPlate", 0.4f},         {"SoundPutGlass", 0.4f},         {"SoundPutBottle", 0.4f},
-        {"TakeAnObject", 0.3f},          {"PutAnObject", 0.3f},           {"ReturnSound", 0.5f},
-        {"BtnBack", 0.3f},               {"SoundEat", 0.8f},              {"SoundIsPouringSoda", 1.4f},
-        {"SoundDrinks", 1.0f},           {"CharacterStepsFather", 0.55f}, {"CharacterStepsMother", 0.5f},
+        {"RodePanelForItems", 0.8f},
+        {"BackpackPanelForItems", 0.8f},
+        {"TableclothWasSetUp", 1.0f},
+        {"SoundPutPlate", 0.4f},
+        {"SoundPutGlass", 0.4f},
+        {"SoundPutBottle", 0.4f},
+        {"TakeAnObject", 0.3f},
+        {"PutAnObject", 0.3f},
+        {"ReturnSound", 0.5f},
+        {"BtnBack", 0.3f},
+        {"SoundEat", 0.8f},
+        {"SoundIsPouringSoda", 1.4f},
+        {"SoundDrinks", 1.0f},
+        {"CharacterStepsFather", 0.55f},
+        {"CharacterStepsMother", 0.5f},
         {"CharacterStepsPanda", 0.45f},
     };
 }
@@ -251,7 +300,8 @@ engine::Template PlateForDishTemplate() {
                                 root.transform().setLocalScale({s, s, s});
                                 AddSprite(root, "Plate", "Dishes_2", {});
                                 for (int c = 0; c < 3; ++c) {
-                                    AddSprite(root, "Cake" + std::to_string(c + 1), "Cake_0", kCakesOnDish[c]);
+                                    AddSprite(root, "Cake" + std::to_string(c + 1), "Cake_0",
+                                              kCakesOnDish[c]);
                                 }
                                 auto& touch = root.addComponent<engine::BoxCollider2D>(kDishTouch);
                                 touch.setOffset({0, 0.04f});
@@ -262,42 +312,43 @@ engine::Template PlateForDishTemplate() {
 }
 
 engine::Template PicnicTemplate() {
-    return engine::Template{"Picnic", [](GameObject& root) {
-                                root.addComponent<engine::AudioSource>();
-                                auto& view = root.addComponent<PicnicController>();
-                                view.AudioClips = Clips();
-                                view.ItemSprites = ItemSprites();
-                                for (std::size_t c = 0; c < view.Cakes.size(); ++c) {
-                                    const std::string cake = "Cake_" + std::to_string(c);
-                                    view.Cakes[c] = {cake, cake + "_0", cake + "_1"};
-                                }
-                                view.WaterForCollection = {"Water_1", "Water_0", "Water_2"};
-                                view.AllWatersSprites = {"Water_0_0", "Water_1_0", "Water_2_0"};
-                                view.PlateForDish = PlateForDishTemplate();
+    return engine::Template{
+        "Picnic", [](GameObject& root) {
+            root.addComponent<engine::AudioSource>();
+            auto& view = root.addComponent<PicnicController>();
+            view.AudioClips = Clips();
+            view.ItemSprites = ItemSprites();
+            for (std::size_t c = 0; c < view.Cakes.size(); ++c) {
+                const std::string cake = "Cake_" + std::to_string(c);
+                view.Cakes[c] = {cake, cake + "_0", cake + "_1"};
+            }
+            view.WaterForCollection = {"Water_1", "Water_0", "Water_2"};
+            view.AllWatersSprites = {"Water_0_0", "Water_1_0", "Water_2_0"};
+            view.PlateForDish = PlateForDishTemplate();
 
-                                GameObject& music = root.addChild("Background");
-                                auto& background = music.addComponent<engine::AudioSource>();
-                                background.setLoop(true);
-                                view.Background = background;
+            GameObject& music = root.addChild("Background");
+            auto& background = music.addComponent<engine::AudioSource>();
+            background.setLoop(true);
+            view.Background = background;
 
-                                GameObject& leftBorder = root.addChild("LeftBorder");
-                                GameObject& rightBorder = root.addChild("RightBorder");
-                                view.LeftBorder = leftBorder.transform();
-                                view.RightBorder = rightBorder.transform();
+            GameObject& leftBorder = root.addChild("LeftBorder");
+            GameObject& rightBorder = root.addChild("RightBorder");
+            view.LeftBorder = leftBorder.transform();
+            view.RightBorder = rightBorder.transform();
 
-                                BuildMeadow(root);
-                                BuildTable(root, view);
-                                BuildFamily(root, leftBorder, rightBorder, view);
-                                BuildBubbles(root, view);
-                                BuildPanel(rightBorder, view);
+            BuildMeadow(root);
+            BuildTable(root, view);
+            BuildFamily(root, leftBorder, rightBorder, view);
+            BuildBubbles(root, view);
+            BuildPanel(rightBorder, view);
 
-                                GameObject& hint = Hidden(AddSprite(root, "Hint", "Tablecloth_0", {0, 0, -4}));
-                                view.Hint = hint;
+            GameObject& hint = Hidden(AddSprite(root, "Hint", "Tablecloth_0", {0, 0, -4}));
+            view.Hint = hint;
 
-                                GameObject& back = AddSprite(leftBorder, "BtnBack", "PicnicBtnBack", {0.22f, 0.8f, kButtonZ});
-                                back.addComponent<engine::BoxCollider2D>();
-                                back.addComponent<PicnicButtonController>();
-                            }};
+            GameObject& back = AddSprite(leftBorder, "BtnBack", "PicnicBtnBack", {0.22f, 0.8f, kButtonZ});
+            back.addComponent<engine::BoxCollider2D>();
+            back.addComponent<PicnicButtonController>();
+        }};
 }
 
 }  // namespace camp

@@ -58,7 +58,8 @@ void TargetItemController::SetTargetItem(TypeWant wanted, const std::string& spr
 }
 
 void TargetItemController::SetTargetItem(TypeWant /*wanted*/, const std::string& sprite, Vector3 glassPoint,
-                                         const std::string& open, const engine::Ref<engine::GameObject>& glass,
+                                         const std::string& open,
+                                         const engine::Ref<engine::GameObject>& glass,
                                          const std::string& characterName) {
     engine::SpriteRenderer* own = Sprite();
     if (own == nullptr || own->sprite() != sprite) {
@@ -142,15 +143,17 @@ void TargetItemController::Drop() {
     // The nearest wanting plate; on a tie the member who asked later.
     std::size_t best = targetPositions.size();
     for (std::size_t i = 0; i < targetPositions.size() && i < CharactersName.size(); ++i) {
-        if (best == targetPositions.size() || DistanceXY(at, targetPositions[i]) <= DistanceXY(at, targetPositions[best])) {
+        if (best == targetPositions.size() ||
+            DistanceXY(at, targetPositions[i]) <= DistanceXY(at, targetPositions[best])) {
             best = i;
         }
     }
     if (best < targetPositions.size() && DistanceXY(at, targetPositions[best]) < kPlateReach) {
         // Served: the controller carries it onto the plate, and it takes no more input.
         if (picnic) {
-            engine::sendMessage(picnic->gameObject(), picnic_message::kItemOnPlace,
-                                ItemOnPlaceModel{gameObject(), Sprite(), CharactersName[best], targetPositions[best]});
+            engine::sendMessage(
+                picnic->gameObject(), picnic_message::kItemOnPlace,
+                ItemOnPlaceModel{gameObject(), Sprite(), CharactersName[best], targetPositions[best]});
         }
         return;
     }
@@ -173,7 +176,8 @@ engine::Routine TargetItemController::GoBack() {
     }
     while (true) {
         const Vector3 home{startPostion.x, startPostion.y, transform().position().z};
-        transform().setPosition(engine::moveTowards(transform().position(), home, kHomeSpeed * scene().deltaTime()));
+        transform().setPosition(
+            engine::moveTowards(transform().position(), home, kHomeSpeed * scene().deltaTime()));
         if (transform().position() == home) {
             break;
         }

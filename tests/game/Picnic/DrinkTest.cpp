@@ -63,7 +63,8 @@ TEST_F(PicnicDrinkTest, ABottleOnItsGlassIsCarriedThereTiltedPouredTurnedBackAnd
     EXPECT_EQ(stream(bottle).transform().position(),
               (Vector3{bottle.transform().position().x, bottle.transform().position().y, glassAt.z - 0.4f}));
     ASSERT_TRUE(fill().activeSelf());
-    EXPECT_EQ(fill().getComponent<engine::SpriteRenderer>()->color(), (Color{1, 0.92156863f, 0.01568628f, 1}));
+    EXPECT_EQ(fill().getComponent<engine::SpriteRenderer>()->color(),
+              (Color{1, 0.92156863f, 0.01568628f, 1}));
     const Vector3 startFill = fill().transform().localScale();
     driver.frames(1);
     EXPECT_NEAR(fill().transform().localScale().x - startFill.x, 0.004f, 1e-6f);
@@ -125,11 +126,15 @@ TEST_P(PicnicFillTest, TheGlassFillsWithTheColourOfTheOpenBottle) {
 
 INSTANTIATE_TEST_SUITE_P(
     ByTheOpenBottle, PicnicFillTest,
-    ::testing::Values(Fill{"Cola", "Water_0", {"Water_0_0", "Water_1_0", "Water_2_0"}, "Water_0_0", {0, 0, 0, 1}},
-                      Fill{"Lemonade", "Water_1", {"Water_0_0", "Water_1_0", "Water_2_0"}, "Water_1_0",
-                           {1, 0.92156863f, 0.01568628f, 1}},
-                      Fill{"Soda", "Water_2", {"Water_0_0", "Water_1_0", "Water_2_0"}, "Water_2_0", {0, 1, 0, 1}},
-                      Fill{"ColaWithoutAnOpenPicture", "Water_0", {"", "Water_1_0"}, "Water_0", {0, 1, 0, 1}}),
+    ::testing::Values(
+        Fill{"Cola", "Water_0", {"Water_0_0", "Water_1_0", "Water_2_0"}, "Water_0_0", {0, 0, 0, 1}},
+        Fill{"Lemonade",
+             "Water_1",
+             {"Water_0_0", "Water_1_0", "Water_2_0"},
+             "Water_1_0",
+             {1, 0.92156863f, 0.01568628f, 1}},
+        Fill{"Soda", "Water_2", {"Water_0_0", "Water_1_0", "Water_2_0"}, "Water_2_0", {0, 1, 0, 1}},
+        Fill{"ColaWithoutAnOpenPicture", "Water_0", {"", "Water_1_0"}, "Water_0", {0, 1, 0, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PicnicDrinkTest, ABottleIsPouredOnlyStrictlyWithinFourTenthsOfItsGlassAndOnlyOnce) {
@@ -139,7 +144,8 @@ TEST_F(PicnicDrinkTest, ABottleIsPouredOnlyStrictlyWithinFourTenthsOfItsGlassAnd
     ReleaseAtDistance(bottle, bottle.targetPosition, 0.4f);
     EXPECT_FALSE(bottle.isWatterPoured);
     EXPECT_EQ(bottle.Sprite()->sprite(), bottle.normalSprite) << "closed again at once";
-    EXPECT_EQ(ClipsOn(PathOf(bottle), since), (std::vector<std::string>{"TakeAnObject", "PutAnObject", "ReturnSound"}));
+    EXPECT_EQ(ClipsOn(PathOf(bottle), since),
+              (std::vector<std::string>{"TakeAnObject", "PutAnObject", "ReturnSound"}));
     ASSERT_GE(driver.runUntil([&] { return bottle.isCanMoving; }, 3), 0);
 
     ReleaseAtDistance(bottle, bottle.targetPosition, 0.399f);

@@ -19,7 +19,8 @@ protected:
         return scene().frame();
     }
     int FinishSounds(std::size_t since = 0) {
-        return static_cast<int>(StartFrames("FinishSound_1", since).size() + StartFrames("FinishSound_2", since).size());
+        return static_cast<int>(StartFrames("FinishSound_1", since).size() +
+                                StartFrames("FinishSound_2", since).size());
     }
 };
 
@@ -64,7 +65,8 @@ TEST_F(PicnicEndTest, TheLastBubbleToCloseSendsTheFamilyBackTheWayTheyCameAndAsk
     ASSERT_GE(driver.runUntil(
                   [&] {
                       for (int m = 0; m < 3; ++m) {
-                          if (walker(m).transform().position() != view().StartCharacterPosition[static_cast<std::size_t>(m)]) {
+                          if (walker(m).transform().position() !=
+                              view().StartCharacterPosition[static_cast<std::size_t>(m)]) {
                               return false;
                           }
                       }
@@ -76,8 +78,9 @@ TEST_F(PicnicEndTest, TheLastBubbleToCloseSendsTheFamilyBackTheWayTheyCameAndAsk
 
     // 4.5 s after the close the view asks for the map: the shell waits 0.5 s, then celebrates.
     ASSERT_GE(driver.runUntil([&] { return FinishSounds(end) > 0; }, 5), 0);
-    const std::int64_t finish = StartFrames("FinishSound_1", end).empty() ? StartFrames("FinishSound_2", end).front()
-                                                                          : StartFrames("FinishSound_1", end).front();
+    const std::int64_t finish = StartFrames("FinishSound_1", end).empty()
+                                    ? StartFrames("FinishSound_2", end).front()
+                                    : StartFrames("FinishSound_1", end).front();
     EXPECT_EQ(finish - closed, 270 + 30);
     ASSERT_GE(driver.runUntil([&] { return find(kView) == nullptr; }, 10), 0);
     EXPECT_TRUE(get(kMap).activeSelf());

@@ -41,7 +41,8 @@ TEST_F(PicnicLayingTest, ADraggedItemHangsLeftOfAndAboveTheFingerAGlassOrBottleN
 
     LayCloth(1);
     HoldAt(slot(0), {0.3f, 0.4f});
-    EXPECT_EQ(slot(0).transform().position(), (Vector3{0.05f, 0.62f, clothZ})) << "a plate as deep as a cloth";
+    EXPECT_EQ(slot(0).transform().position(), (Vector3{0.05f, 0.62f, clothZ}))
+        << "a plate as deep as a cloth";
     Release();
     driver.seconds(1);
     PlaceSlot(0);
@@ -120,7 +121,8 @@ TEST_P(PicnicDropReachTest, AnItemIsTakenOnlyStrictlyInsideItsReach) {
     EXPECT_EQ(returned, !r.isTaken);
     // Taken: it glides onto the table and is heard landing there.
     if (r.isTaken) {
-        const std::string landed = what == "cloth" ? "TableclothWasSetUp" : (what == "plate" ? "SoundPutPlate" : "TakeAnObject");
+        const std::string landed =
+            what == "cloth" ? "TableclothWasSetUp" : (what == "plate" ? "SoundPutPlate" : "TakeAnObject");
         const std::size_t released = mark();
         EXPECT_GE(driver.runUntil([&] { return FirstStart(landed, released) != nullptr; }, 3), 0);
         EXPECT_EQ(item.transform().position().xy(), what == "dish" ? target.xy() : item.StartPostion.xy());
@@ -221,7 +223,8 @@ TEST_F(PicnicLayingTest, TheDishesAreMadeOnThePanelWithTheMembersCakesAndTheTabl
         EXPECT_FALSE(slot(k).gameObject().activeSelf());
         EXPECT_TRUE(dish.isDish);
         EXPECT_EQ(dish.Type, PlateType::Cake);
-        EXPECT_EQ(dish.transform().position(), (Vector3{panel.x + w / 3.1f - 0.2f, heights[k], panel.z - 2.5f}));
+        EXPECT_EQ(dish.transform().position(),
+                  (Vector3{panel.x + w / 3.1f - 0.2f, heights[k], panel.z - 2.5f}));
         EXPECT_EQ(dish.transform().localScale(), (Vector3{0.7f, 0.7f, 0.7f}));
         ASSERT_EQ(lists[k]->Cakes.size(), 3u);
         for (int c = 0; c < 3; ++c) {

@@ -93,8 +93,9 @@ TEST_F(PicnicNoHarmTest, APouredBottleCaughtOnItsWayHomeCanBeCarriedAndStillEnds
     EXPECT_EQ(bottle.Sprite()->sprite(), bottle.normalSprite);
     // One arrival: the way home the drop cut short never arrives.
     EXPECT_EQ(StartFrames("SoundPutBottle", since).size(), 1u);
-    ASSERT_GE(driver.runUntil([&] { return icon(PicnicController::kFather).sprite() != bottle.normalSprite; }, 8),
-              0);
+    ASSERT_GE(
+        driver.runUntil([&] { return icon(PicnicController::kFather).sprite() != bottle.normalSprite; }, 8),
+        0);
 }
 
 TEST_F(PicnicNoHarmTest, BackMidPourLeavesForTheMapWithoutHarm) {

@@ -137,7 +137,9 @@ protected:
     }
 
     PicnicController& view() { return *get(kView).getComponent<PicnicController>(); }
-    engine::GameObject& inView(std::string_view path) { return get(std::string(kView) + "/" + std::string(path)); }
+    engine::GameObject& inView(std::string_view path) {
+        return get(std::string(kView) + "/" + std::string(path));
+    }
     engine::Vector3 at(std::string_view path) { return inView(path).transform().position(); }
 
     // --- sounds
@@ -284,7 +286,8 @@ protected:
         return plates[member]->transform().position() + engine::Vector3{0, 0.1f, 0};
     }
     engine::Vector3 GlassPoint(int member) {
-        const engine::Ref<engine::GameObject> glasses[] = {view().Wineglass3, view().Wineglass2, view().Wineglass1};
+        const engine::Ref<engine::GameObject> glasses[] = {view().Wineglass3, view().Wineglass2,
+                                                           view().Wineglass1};
         return glasses[member]->transform().position() + engine::Vector3{-0.1f, 0.1f, 0};
     }
     engine::GameObject& bubble(int member) {
@@ -292,9 +295,8 @@ protected:
         return *b[member];
     }
     engine::SpriteRenderer& icon(int member) {
-        const engine::Ref<engine::SpriteRenderer> r[] = {view().SpeekItemSpriteRenderer,
-                                                         view().SpeekItemSpriteRenderer2,
-                                                         view().SpeekItemSpriteRenderer3};
+        const engine::Ref<engine::SpriteRenderer> r[] = {
+            view().SpeekItemSpriteRenderer, view().SpeekItemSpriteRenderer2, view().SpeekItemSpriteRenderer3};
         return *r[member];
     }
     // The bottle that shows that closed picture.
@@ -313,11 +315,13 @@ protected:
         if (wanted.rfind("Water_", 0) == 0) {
             DropServed(bottleOf(wanted), GlassPoint(member).xy());
         } else {
-            const int c = member == 0 ? view().CurrentFatherItemIndex
-                                      : (member == 1 ? view().CurrentMotherItemIndex : view().CurrentSonItemIndex);
+            const int c = member == 0
+                              ? view().CurrentFatherItemIndex
+                              : (member == 1 ? view().CurrentMotherItemIndex : view().CurrentSonItemIndex);
             DropServed(cakeOf(member, c - 1), PlatePoint(member).xy());
         }
-        ASSERT_GE(driver.runUntil([&] { return !bubble(member).activeSelf() || icon(member).sprite() != wanted; }, 15),
+        ASSERT_GE(driver.runUntil(
+                      [&] { return !bubble(member).activeSelf() || icon(member).sprite() != wanted; }, 15),
                   0)
             << kNames[member] << " was not served " << wanted;
     }

@@ -14,7 +14,8 @@ TEST_F(PicnicSetUpTest, EachVisitShufflesTheSixCakesDrawingEachPlaceFromThoseNot
     testing::ScriptedRandom* random = nullptr;
     // Draw k at place i swaps places i and i + k; the first draw picks the music.
     OpenView([&] {
-        auto script = std::make_unique<testing::ScriptedRandom>(std::vector<std::uint32_t>{1, 5, 0, 2, 1, 1, 0});
+        auto script =
+            std::make_unique<testing::ScriptedRandom>(std::vector<std::uint32_t>{1, 5, 0, 2, 1, 1, 0});
         random = script.get();
         scene().random().setGenerator(std::move(script));
     });

@@ -40,9 +40,10 @@ TEST_F(PicnicTemplateTest, SixCakesEachWithItsEatenFormsInTheItemSpritesAndALook
         EXPECT_TRUE(Has(view.ItemSprites, cake.Sprite1 + "_1"));
     }
     EXPECT_EQ(cakes.size(), 6u) << "six different cakes";
-    for (const char* name : {"Tablecloth_0", "Tablecloth_1", "Tablecloth_2", "NTable_Tablecloth_0",
-                             "NTable_Tablecloth_1", "NTable_Tablecloth_2", "Dishes_0", "Dishes_1", "Glass_0_Triger",
-                             "Glass_1_Triger", "Glass_2_Triger", "Water_0", "Water_1", "Water_2"}) {
+    for (const char* name :
+         {"Tablecloth_0", "Tablecloth_1", "Tablecloth_2", "NTable_Tablecloth_0", "NTable_Tablecloth_1",
+          "NTable_Tablecloth_2", "Dishes_0", "Dishes_1", "Glass_0_Triger", "Glass_1_Triger", "Glass_2_Triger",
+          "Water_0", "Water_1", "Water_2"}) {
         EXPECT_TRUE(Has(view.ItemSprites, name)) << name;
     }
     for (const std::string& sprite : view.ItemSprites) {
@@ -52,7 +53,8 @@ TEST_F(PicnicTemplateTest, SixCakesEachWithItsEatenFormsInTheItemSpritesAndALook
     // Every picture the view's tree shows has a look of its own.
     for (const auto* renderer : view.gameObject().getComponentsInChildren<engine::SpriteRenderer>(true)) {
         if (!renderer->sprite().empty()) {
-            EXPECT_TRUE(HasLook(renderer->sprite())) << renderer->gameObject().path() << ": " << renderer->sprite();
+            EXPECT_TRUE(HasLook(renderer->sprite()))
+                << renderer->gameObject().path() << ": " << renderer->sprite();
         }
     }
 }
@@ -96,8 +98,8 @@ TEST_F(PicnicTemplateTest, ThreeMembersWalkingAndSeatedTheirBubblesWithTheIconFi
     const engine::Ref<engine::GameObject> bubbles[] = {view.Speek, view.Speek2, view.Speek3};
     const engine::Ref<engine::SpriteRenderer> own[] = {view.SpeekSpriteRenderer, view.SpeekSpriteRenderer2,
                                                        view.SpeekSpriteRenderer3};
-    const engine::Ref<engine::SpriteRenderer> icons[] = {view.SpeekItemSpriteRenderer, view.SpeekItemSpriteRenderer2,
-                                                         view.SpeekItemSpriteRenderer3};
+    const engine::Ref<engine::SpriteRenderer> icons[] = {
+        view.SpeekItemSpriteRenderer, view.SpeekItemSpriteRenderer2, view.SpeekItemSpriteRenderer3};
     for (std::size_t m = 0; m < 3; ++m) {
         SCOPED_TRACE(m);
         ASSERT_TRUE(view.Characters[m]);
@@ -109,7 +111,8 @@ TEST_F(PicnicTemplateTest, ThreeMembersWalkingAndSeatedTheirBubblesWithTheIconFi
         ASSERT_TRUE(bubbles[m]);
         EXPECT_FALSE(bubbles[m]->activeSelf());
         EXPECT_EQ(own[m].get(), bubbles[m]->getComponent<engine::SpriteRenderer>());
-        EXPECT_EQ(icons[m].get(), bubbles[m]->transform().child(0).gameObject().getComponent<engine::SpriteRenderer>());
+        EXPECT_EQ(icons[m].get(),
+                  bubbles[m]->transform().child(0).gameObject().getComponent<engine::SpriteRenderer>());
     }
     EXPECT_EQ(view.Characters[0]->name(), "Father");
     EXPECT_EQ(view.Characters[1]->name(), "Mother");
@@ -119,7 +122,8 @@ TEST_F(PicnicTemplateTest, ThreeMembersWalkingAndSeatedTheirBubblesWithTheIconFi
 TEST_F(PicnicTemplateTest, TheTableDishesStandWhereTheLaidDishesRestWithNineCakesToServe) {
     PicnicController& view = Made();
     const Vector2 rests[] = {{-0.27f, -0.149f}, {-0.03f, -0.576f}, {0.496f, -0.19f}};
-    const engine::Ref<engine::GameObject> dishes[] = {view.PlaceForDish1, view.PlaceForDish2, view.PlaceForDish3};
+    const engine::Ref<engine::GameObject> dishes[] = {view.PlaceForDish1, view.PlaceForDish2,
+                                                      view.PlaceForDish3};
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
         EXPECT_FALSE(dishes[k]->activeSelf());
@@ -139,7 +143,8 @@ TEST_F(PicnicTemplateTest, TheTableDishesStandWhereTheLaidDishesRestWithNineCake
     ASSERT_NE(dish, nullptr);
     EXPECT_TRUE(dish->isDish);
     EXPECT_EQ(dish->Type, PlateType::Cake);
-    EXPECT_EQ(made.transform().child(0).gameObject().getComponent<engine::SpriteRenderer>()->sprite(), "Dishes_2");
+    EXPECT_EQ(made.transform().child(0).gameObject().getComponent<engine::SpriteRenderer>()->sprite(),
+              "Dishes_2");
 }
 
 TEST_F(PicnicTemplateTest, ThePanelWaitsOffScreenAndTheItemsWaitForIt) {
@@ -179,10 +184,11 @@ TEST_F(PicnicTemplateTest, TheCyrillicEsNamesMatchByteForByteAndTheLatinOnesDoNo
 
 TEST_F(PicnicTemplateTest, EveryClipTheViewPlaysIsThere) {
     PicnicController& view = Made();
-    for (const char* clip : {"RodePanelForItems", "BackpackPanelForItems", "TableclothWasSetUp", "SoundPutPlate",
-                             "SoundPutGlass", "SoundPutBottle", "TakeAnObject", "PutAnObject", "ReturnSound", "BtnBack",
-                             "SoundEat", "SoundIsPouringSoda", "SoundDrinks", "CharacterStepsFather",
-                             "CharacterStepsMother", "CharacterStepsPanda"}) {
+    for (const char* clip :
+         {"RodePanelForItems", "BackpackPanelForItems", "TableclothWasSetUp", "SoundPutPlate",
+          "SoundPutGlass", "SoundPutBottle", "TakeAnObject", "PutAnObject", "ReturnSound", "BtnBack",
+          "SoundEat", "SoundIsPouringSoda", "SoundDrinks", "CharacterStepsFather", "CharacterStepsMother",
+          "CharacterStepsPanda"}) {
         EXPECT_GT(view.ClipNamed(clip).length(), 0) << clip;
     }
 }

@@ -56,9 +56,10 @@ TEST_F(PicnicWalkInTest, EachWalkerWalksAtTwoThirdsOfAUnitASecondAndSitsDownExac
     EXPECT_NEAR(Vector3::distance(before, walker(PicnicController::kMother).transform().position()),
                 (1.0f / 1.5f) / 60, 1e-5f);
 
-    ASSERT_GE(driver.runUntil([&] { return seated(0).activeSelf() && seated(1).activeSelf() && seated(2).activeSelf(); },
-                              10),
-              0);
+    ASSERT_GE(
+        driver.runUntil(
+            [&] { return seated(0).activeSelf() && seated(1).activeSelf() && seated(2).activeSelf(); }, 10),
+        0);
     const Vector3 places[] = {{0.65f, 0.11f, 0}, {-0.2f, 0.13f, 0}, {-1, 0.13f, 0}};
     for (int m = 0; m < 3; ++m) {
         SCOPED_TRACE(kNames[m]);
