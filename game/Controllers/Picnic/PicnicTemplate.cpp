@@ -292,23 +292,25 @@ std::vector<engine::AudioClip> Clips() {
     };
 }
 
+// A plate and three cakes on it, resting on the panel at 0.7.
+void BuildPlateForDish(GameObject& root) {
+    const float s = PicnicItemController::kDishPanelScale;
+    root.transform().setLocalScale({s, s, s});
+    AddSprite(root, "Plate", "Dishes_2", {});
+    for (int c = 0; c < 3; ++c) {
+        AddSprite(root, "Cake" + std::to_string(c + 1), "Cake_0", kCakesOnDish[c]);
+    }
+    auto& touch = root.addComponent<engine::BoxCollider2D>(kDishTouch);
+    touch.setOffset({0, 0.04f});
+    auto& item = root.addComponent<PicnicItemController>();
+    item.isDish = true;
+    item.Type = PlateType::Cake;
+}
+
 }  // namespace
 
 engine::Template PlateForDishTemplate() {
-    return engine::Template{"PlateForDish", [](GameObject& root) {
-                                const float s = PicnicItemController::kDishPanelScale;
-                                root.transform().setLocalScale({s, s, s});
-                                AddSprite(root, "Plate", "Dishes_2", {});
-                                for (int c = 0; c < 3; ++c) {
-                                    AddSprite(root, "Cake" + std::to_string(c + 1), "Cake_0",
-                                              kCakesOnDish[c]);
-                                }
-                                auto& touch = root.addComponent<engine::BoxCollider2D>(kDishTouch);
-                                touch.setOffset({0, 0.04f});
-                                auto& item = root.addComponent<PicnicItemController>();
-                                item.isDish = true;
-                                item.Type = PlateType::Cake;
-                            }};
+    return engine::Template{"PlateForDish", BuildPlateForDish};
 }
 
 engine::Template PicnicTemplate() {
