@@ -87,26 +87,39 @@ engine::Color FillColour(std::string_view openBottle) {
 
 }  // namespace
 
+// The family table: each member's name, plate, glass, bubble and share of the serving.
 PicnicController::Member PicnicController::MemberAt(int index) {
     switch (index) {
         case kFather:
-            return {kNames[kFather],     Plate3,
-                    Wineglass3,          Speek,
-                    SpeekSpriteRenderer, SpeekItemSpriteRenderer,
-                    &ItemsForFather,     &CurrentFatherItemIndex,
-                    &isFatherWater};
+            return {.name = kNames[kFather],
+                    .plate = Plate3,
+                    .glass = Wineglass3,
+                    .bubble = Speek,
+                    .bubbleRenderer = SpeekSpriteRenderer,
+                    .iconRenderer = SpeekItemSpriteRenderer,
+                    .items = &ItemsForFather,
+                    .count = &CurrentFatherItemIndex,
+                    .isWater = &isFatherWater};
         case kMother:
-            return {kNames[kMother],      Plate2,
-                    Wineglass2,           Speek2,
-                    SpeekSpriteRenderer2, SpeekItemSpriteRenderer2,
-                    &ItemsForMother,      &CurrentMotherItemIndex,
-                    &isMotherWater};
+            return {.name = kNames[kMother],
+                    .plate = Plate2,
+                    .glass = Wineglass2,
+                    .bubble = Speek2,
+                    .bubbleRenderer = SpeekSpriteRenderer2,
+                    .iconRenderer = SpeekItemSpriteRenderer2,
+                    .items = &ItemsForMother,
+                    .count = &CurrentMotherItemIndex,
+                    .isWater = &isMotherWater};
         default:
-            return {kNames[kSon],         Plate1,
-                    Wineglass1,           Speek3,
-                    SpeekSpriteRenderer3, SpeekItemSpriteRenderer3,
-                    &ItemsForSon,         &CurrentSonItemIndex,
-                    &isSonWater};
+            return {.name = kNames[kSon],
+                    .plate = Plate1,
+                    .glass = Wineglass1,
+                    .bubble = Speek3,
+                    .bubbleRenderer = SpeekSpriteRenderer3,
+                    .iconRenderer = SpeekItemSpriteRenderer3,
+                    .items = &ItemsForSon,
+                    .count = &CurrentSonItemIndex,
+                    .isWater = &isSonWater};
     }
 }
 
