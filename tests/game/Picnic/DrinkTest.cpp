@@ -49,8 +49,8 @@ TEST_F(PicnicDrinkTest, ABottleOnItsGlassIsCarriedThereTiltedPouredTurnedBackAnd
     const Vector2 pourAt = target.xy() + Vector2{0.17f, 0.1f};
     ASSERT_GE(driver.runUntil([&] { return bottle.transform().position().xy() == pourAt; }, 3), 0);
     const std::int64_t there = scene().frame();
-    ASSERT_GE(driver.runUntil([&] { return FirstStart("SoundIsPouringSoda", since) != nullptr; }, 3), 0);
-    const auto* pour = FirstStart("SoundIsPouringSoda", since);
+    ASSERT_GE(driver.runUntil([&] { return FirstStart("SoundIsPouringSoda", since).has_value(); }, 3), 0);
+    const auto pour = FirstStart("SoundIsPouringSoda", since);
     EXPECT_EQ(pour->object, PathOf(bottle));
     EXPECT_EQ(pour->frame - there, 50) << "fifty tilting steps, one a frame";
     const float tilt = bottle.transform().rotation().zDegrees();
@@ -80,14 +80,14 @@ TEST_F(PicnicDrinkTest, ABottleOnItsGlassIsCarriedThereTiltedPouredTurnedBackAnd
     EXPECT_NEAR(bottle.transform().rotation().zDegrees(), 1, 1);
     EXPECT_GT(bottle.transform().rotation().zDegrees(), 0);
     const std::size_t home0 = mark();
-    ASSERT_GE(driver.runUntil([&] { return FirstStart("SoundPutBottle", home0) != nullptr; }, 3), 0);
+    ASSERT_GE(driver.runUntil([&] { return FirstStart("SoundPutBottle", home0).has_value(); }, 3), 0);
     EXPECT_EQ(bottle.transform().position(), home);
     EXPECT_EQ(bottle.Sprite()->sprite(), "Water_1");
     EXPECT_EQ(FirstStart("SoundPutBottle", home0)->object, kView);
 
     // Two seconds after the pour the father drinks, the glass empties, and he asks again.
-    ASSERT_GE(driver.runUntil([&] { return FirstStart("SoundDrinks", since) != nullptr; }, 3), 0);
-    const auto* drinks = FirstStart("SoundDrinks", since);
+    ASSERT_GE(driver.runUntil([&] { return FirstStart("SoundDrinks", since).has_value(); }, 3), 0);
+    const auto drinks = FirstStart("SoundDrinks", since);
     EXPECT_EQ(drinks->frame - poured, 120);
     EXPECT_TRUE(drinks->loop);
     EXPECT_EQ(drinks->object, PathOf(bottle));
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
              {1, 0.92156863f, 0.01568628f, 1}},
         Fill{"Soda", "Water_2", {"Water_0_0", "Water_1_0", "Water_2_0"}, "Water_2_0", {0, 1, 0, 1}},
         Fill{"ColaWithoutAnOpenPicture", "Water_0", {"", "Water_1_0"}, "Water_0", {0, 1, 0, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PicnicDrinkTest, ABottleIsPouredOnlyStrictlyWithinFourTenthsOfItsGlassAndOnlyOnce) {
     AskFathersDrink();

@@ -53,8 +53,8 @@ TEST_F(PicnicEndTest, TheLastBubbleToCloseSendsTheFamilyBackTheWayTheyCameAndAsk
     driver.seconds(3);
     for (const SetOff& s : kSetOffs) {
         SCOPED_TRACE(s.clip);
-        const auto* steps = FirstStart(s.clip, end);
-        ASSERT_NE(steps, nullptr);
+        const auto steps = FirstStart(s.clip, end);
+        ASSERT_TRUE(steps);
         EXPECT_EQ(steps->frame - closed, s.atFrame);
         EXPECT_EQ(steps->object, kWalkers[s.member]);
         EXPECT_FALSE(seated(s.member).activeSelf());

@@ -124,7 +124,7 @@ TEST_P(PicnicDropReachTest, AnItemIsTakenOnlyStrictlyInsideItsReach) {
         const std::string landed =
             what == "cloth" ? "TableclothWasSetUp" : (what == "plate" ? "SoundPutPlate" : "TakeAnObject");
         const std::size_t released = mark();
-        EXPECT_GE(driver.runUntil([&] { return FirstStart(landed, released) != nullptr; }, 3), 0);
+        EXPECT_GE(driver.runUntil([&] { return FirstStart(landed, released).has_value(); }, 3), 0);
         EXPECT_EQ(item.transform().position().xy(), what == "dish" ? target.xy() : item.StartPostion.xy());
     }
     if (what == "cloth") {
@@ -136,8 +136,8 @@ INSTANTIATE_TEST_SUITE_P(JustInsideAndExactlyAt, PicnicDropReachTest,
                          ::testing::Values(Reach{"cloth", 0.149f, true}, Reach{"cloth", 0.15f, false},
                                            Reach{"plate", 0.149f, true}, Reach{"plate", 0.199f, false},
                                            Reach{"dish", 0.199f, true}, Reach{"dish", 0.2f, false}),
-                         [](const auto& info) {
-                             return std::string(info.param.what) + (info.param.isTaken ? "Taken" : "Missed");
+                         [](const auto& test) {
+                             return std::string(test.param.what) + (test.param.isTaken ? "Taken" : "Missed");
                          });
 
 TEST_F(PicnicLayingTest, AnyOneClothEndsItsPhaseTheTableWearsItAndThePlatesCome) {
@@ -151,8 +151,8 @@ TEST_F(PicnicLayingTest, AnyOneClothEndsItsPhaseTheTableWearsItAndThePlatesCome)
     ASSERT_GE(driver.runUntil([&] { return !slot(1).gameObject().activeSelf(); }, 2), 0);
     EXPECT_EQ(view().PlaceForTableСloth->sprite(), "NTable_Tablecloth_1");
     EXPECT_EQ(view().currentEventName, "SetInPlacePlate");
-    const auto* set = FirstStart("TableclothWasSetUp", since);
-    ASSERT_NE(set, nullptr);
+    const auto set = FirstStart("TableclothWasSetUp", since);
+    ASSERT_TRUE(set);
     EXPECT_EQ(set->object, kView);
 
     // The two others stay where they are.
@@ -160,7 +160,7 @@ TEST_F(PicnicLayingTest, AnyOneClothEndsItsPhaseTheTableWearsItAndThePlatesCome)
     DropSlot(0, {0, -0.3f});
     EXPECT_EQ(slot(0).transform().position(), other);
 
-    ASSERT_GE(driver.runUntil([&] { return FirstStart("BackpackPanelForItems", since) != nullptr; }, 2), 0);
+    ASSERT_GE(driver.runUntil([&] { return FirstStart("BackpackPanelForItems", since).has_value(); }, 2), 0);
     EXPECT_EQ(FirstStart("BackpackPanelForItems", since)->frame - set->frame, 30);
     RunUntilPanelStill();
     const engine::Ref<engine::GameObject> plates[] = {view().Plate1, view().Plate2, view().Plate3};
@@ -187,7 +187,7 @@ TEST_F(PicnicLayingTest, PlatesGoOnInAnyOrderEachToItsOwnPlaceAndTheThirdEndsThe
     EXPECT_TRUE(view().Plate1->activeSelf());
     EXPECT_FALSE(view().Plate2->activeSelf());
     EXPECT_TRUE(view().isCanMovingItems) << "two plates do not end the phase";
-    EXPECT_EQ(FirstStart("BackpackPanelForItems", since), nullptr);
+    EXPECT_FALSE(FirstStart("BackpackPanelForItems", since));
     EXPECT_FALSE(slot(0).gameObject().activeSelf());
     EXPECT_EQ(slot(0).transform().localPosition(), (Vector3{0, 0.5f, -0.1f})) << "reset into the panel";
 
@@ -243,7 +243,7 @@ TEST_F(PicnicLayingTest, TheDishesAreMadeOnThePanelWithTheMembersCakesAndTheTabl
     const std::int64_t shown = scene().frame();
     EXPECT_EQ(dish.transform().position(), dish.targetPosition);
     EXPECT_TRUE(dish.gameObject().activeSelf());
-    EXPECT_NE(FirstStart("TakeAnObject", since + 1), nullptr);
+    EXPECT_TRUE(FirstStart("TakeAnObject", since + 1));
     ASSERT_GE(driver.runUntil([&] { return !dish.gameObject().activeSelf(); }, 2), 0);
     EXPECT_EQ(scene().frame() - shown, 30);
     EXPECT_FALSE(view().PlaceForDish1->activeSelf());

@@ -105,7 +105,7 @@ TEST_F(PicnicNoHarmTest, BackMidPourLeavesForTheMapWithoutHarm) {
     ServeWanted(PicnicController::kFather);
     picnic::TargetItemController& bottle = bottleOf(icon(PicnicController::kFather).sprite());
     DropServed(bottle, GlassPoint(PicnicController::kFather).xy());
-    ASSERT_GE(driver.runUntil([&] { return FirstStart("SoundIsPouringSoda") != nullptr; }, 5), 0);
+    ASSERT_GE(driver.runUntil([&] { return FirstStart("SoundIsPouringSoda").has_value(); }, 5), 0);
     ASSERT_TRUE(driver.tap("BtnBack"));
     ASSERT_GE(driver.runUntil([&] { return find(kView) == nullptr; }, 5), 0);
     driver.seconds(3);

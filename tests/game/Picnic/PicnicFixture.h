@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -125,15 +126,15 @@ protected:
         }
         return out;
     }
-    // The first start of that clip at or after `since`, or null.
-    const engine::SoundEvent* FirstStart(std::string_view clip, std::size_t since = 0) const {
+    // The first start of that clip at or after `since`, if any (a copy: the log grows).
+    std::optional<engine::SoundEvent> FirstStart(std::string_view clip, std::size_t since = 0) const {
         const auto& log = driver.sounds();
         for (std::size_t i = since; i < log.size(); ++i) {
             if (log[i].kind == engine::SoundEvent::Kind::Start && log[i].clip == clip) {
-                return &log[i];
+                return log[i];
             }
         }
-        return nullptr;
+        return std::nullopt;
     }
 
     PicnicController& view() { return *get(kView).getComponent<PicnicController>(); }

@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(DrawsOf0To49, PicnicDrinkPlaceTest,
                          ::testing::Values(DrinkPlace{"AfterTheFirst", {24}, 1, 1},
                                            DrinkPlace{"AfterTheSecond", {25, 0}, 2, 2},
                                            DrinkPlace{"AfterTheThird", {49, 25}, 3, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PicnicServingTest, DrinksAreAskedInTheirQueuesOrderWhoeverAsksFirst) {
     Serve({0, 0});
@@ -132,8 +132,8 @@ TEST_F(PicnicServingTest, AServedCakeGlidesOntoThePlateThenTheBubbleFadesAndTheC
 
     const std::string path = std::string(kView) + "/PlaceForDish1/Cake1";
     ASSERT_GE(driver.runUntil([&] { return cake.Sprite()->sprite() != whole; }, 2), 0);
-    const auto* eat = FirstStart("SoundEat");
-    ASSERT_NE(eat, nullptr);
+    const auto eat = FirstStart("SoundEat");
+    ASSERT_TRUE(eat);
     EXPECT_EQ(eat->object, path);
     EXPECT_EQ(eat->frame - onPlate, 30);
     EXPECT_EQ(cake.Sprite()->sprite(), whole + "_0");
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(NearerOrTied, PicnicTwoWantsTest,
                          ::testing::Values(TwoWants{"TiedGoesToTheSon", 0.1f, 0.1f, kSon},
                                            TwoWants{"TheFatherStrictlyNearer", 0.1f, 0.11f, kFather},
                                            TwoWants{"TheSonNearer", 0.2f, -0.1f, kSon}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PicnicServingTest, ServingOneCopyOfACakeToAMemberTakesThatMemberOffTheOtherCopy) {
     Serve({49, 49});

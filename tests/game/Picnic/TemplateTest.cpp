@@ -140,7 +140,7 @@ TEST_F(PicnicTemplateTest, TheTableDishesStandWhereTheLaidDishesRestWithNineCake
     ASSERT_EQ(made.transform().childCount(), 4);
     EXPECT_EQ(made.transform().localScale(), (Vector3{0.7f, 0.7f, 0.7f}));
     const auto* dish = made.getComponent<PicnicItemController>();
-    ASSERT_NE(dish, nullptr);
+    ASSERT_TRUE(dish);
     EXPECT_TRUE(dish->isDish);
     EXPECT_EQ(dish->Type, PlateType::Cake);
     EXPECT_EQ(made.transform().child(0).gameObject().getComponent<engine::SpriteRenderer>()->sprite(),

@@ -36,8 +36,8 @@ TEST_F(PicnicWalkInTest, TheMotherSetsOutFirstThenTheFatherThenTheSonEachWithFoo
 
     for (const SetOut& s : kSetOuts) {
         SCOPED_TRACE(s.clip);
-        const engine::SoundEvent* steps = FirstStart(s.clip);
-        ASSERT_NE(steps, nullptr);
+        const auto steps = FirstStart(s.clip);
+        ASSERT_TRUE(steps);
         EXPECT_EQ(steps->object, kWalkers[s.member]);
         EXPECT_TRUE(steps->loop);
         EXPECT_EQ(steps->frame - setUpFrame, s.atFrame);
@@ -83,8 +83,8 @@ TEST_F(PicnicWalkInTest, ThePanelSetsOffAtFourPointOneSecondsWhetherOrNotTheFami
             return still >= 0;
         },
         8);
-    const engine::SoundEvent* rode = FirstStart("RodePanelForItems");
-    ASSERT_NE(rode, nullptr);
+    const auto rode = FirstStart("RodePanelForItems");
+    ASSERT_TRUE(rode);
     EXPECT_EQ(rode->frame - setUpFrame, 246);
     EXPECT_EQ(rode->object, kView);
     EXPECT_TRUE(walker(PicnicController::kMother).activeSelf()) << "still on her way";
@@ -95,7 +95,7 @@ TEST_F(PicnicWalkInTest, ThePanelSetsOffAtFourPointOneSecondsWhetherOrNotTheFami
 
 TEST_F(PicnicWalkInTest, APanelItemPressedBeforeThePanelStandsStillNeitherMovesNorHintsNorSounds) {
     OpenView();
-    ASSERT_GE(driver.runUntil([&] { return FirstStart("RodePanelForItems") != nullptr; }, 6), 0);
+    ASSERT_GE(driver.runUntil([&] { return FirstStart("RodePanelForItems").has_value(); }, 6), 0);
     driver.seconds(0.3);
     ASSERT_FALSE(view().isCanMovingItems);
     const std::size_t since = mark();
@@ -126,15 +126,15 @@ TEST_F(PicnicWalkInTest, BackDuringTheWalkInStartsNoMoreFootstepsAndLetsThoseTha
     const std::size_t since = mark();
     ASSERT_TRUE(driver.tap("BtnBack"));
     ASSERT_GE(driver.runUntil([&] { return view().isClickedBack; }, 2), 0);
-    EXPECT_NE(FirstStart("BtnBack", since), nullptr);
+    EXPECT_TRUE(FirstStart("BtnBack", since));
 
     // The father still sets out, silently.
     ASSERT_GE(driver.runUntil([&] { return walker(PicnicController::kFather).activeSelf(); }, 2), 0);
-    EXPECT_EQ(FirstStart("CharacterStepsFather"), nullptr);
+    EXPECT_FALSE(FirstStart("CharacterStepsFather"));
     EXPECT_TRUE(StopFrames(kWalkers[PicnicController::kMother], since).empty()) << "her steps go on";
 
     ASSERT_GE(driver.runUntil([&] { return find(kView) == nullptr; }, 5), 0);
-    EXPECT_EQ(FirstStart("CharacterStepsPanda"), nullptr);
+    EXPECT_FALSE(FirstStart("CharacterStepsPanda"));
     EXPECT_TRUE(get(kMap).activeSelf());
 }
 
