@@ -25,10 +25,10 @@ void Collider2D::onDetached() {
 }
 
 const WorldShape& Collider2D::worldShape() const {
-    if (shapeEpoch_ == Transform::epoch()) {
+    if (shapeEpoch_ == transform().epoch()) {
         return shape_;
     }
-    shapeEpoch_ = Transform::epoch();
+    shapeEpoch_ = transform().epoch();
     // The outline is written in local units and mapped to the world in place.
     std::vector<Vector2>& points = shape_.points;
     points.clear();
@@ -68,12 +68,6 @@ bool Collider2D::overlapsPoint(Vector2 world) const {
     return geometry::distanceToOutline(s.points, world) <= s.radius;
 }
 
-bool Collider2D::overlaps(const Collider2D& other) const {
-    const WorldShape& a = worldShape();
-    const WorldShape& b = other.worldShape();
-    return geometry::outlinesOverlap(a.points, a.radius, b.points, b.radius);
-}
-
 Vector2 Collider2D::center() const {
     const WorldShape& s = worldShape();
     return (s.min + s.max) * 0.5f;
@@ -104,6 +98,10 @@ void BoxCollider2D::onAttached() {
 }
 
 void BoxCollider2D::localOutline(std::vector<Vector2>& out, float& radius) const {
+    radius = 0;
+    if (size_.x <= 0 || size_.y <= 0) {
+        return;  // an empty box: no outline, so no point and no other collider touches it
+    }
     const Vector2 h = size_ * 0.5f;
     out.insert(out.end(), {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}});
     radius = 0;
@@ -132,13 +130,11 @@ void CapsuleCollider2D::localOutline(std::vector<Vector2>& out, float& radius) c
 void PolygonCollider2D::onAttached() {
     if (!fitted_) {
         fitted_ = true;
-        Vector2 lo{-0.5f, -0.5f};
-        Vector2 size{1, 1};
         if (const SpriteLook* look = currentSprite(gameObject())) {
-            lo = {-look->pivot.x * look->size.x, -look->pivot.y * look->size.y};
-            size = look->size;
+            const Vector2 lo{-look->pivot.x * look->size.x, -look->pivot.y * look->size.y};
+            const Vector2 size = look->size;
+            points_ = {lo, {lo.x + size.x, lo.y}, lo + size, {lo.x, lo.y + size.y}};
         }
-        points_ = {lo, {lo.x + size.x, lo.y}, lo + size, {lo.x, lo.y + size.y}};
         invalidateShape();
     }
     Collider2D::onAttached();

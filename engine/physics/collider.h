@@ -4,7 +4,7 @@
 // A collider's world shape follows its object's full transform (position, rotation, scale and
 // the sign of the scale). Two independent switches say what a collider is for:
 //   takesPointer   (default on)  it can receive a pointer press (engine/input/pointer.h);
-//   takesContacts  (default off) it takes part in trigger contacts (engine/physics/contacts.h).
+//   takesContacts  (default off) it takes part in trigger contacts (engine/physics/physics.h).
 // So a button or a full-screen tap blocker never touches game objects, and a contact-only
 // trigger can be marked to let taps through with setTakesPointer(false).
 
@@ -32,8 +32,6 @@ public:
         offset_ = o;
         invalidateShape();
     }
-    bool isTrigger() const { return isTrigger_; }
-    void setTrigger(bool t) { isTrigger_ = t; }
     bool takesPointer() const { return takesPointer_; }
     void setTakesPointer(bool t) { takesPointer_ = t; }
     bool takesContacts() const { return takesContacts_; }
@@ -42,10 +40,10 @@ public:
     // Live: enabled, on an object active in the hierarchy, not pending destruction.
     bool isActiveCollider() const;
 
-    // The current world shape; kept while no transform has moved and the collider is unchanged.
+    // The current world shape; kept while neither its transform nor an ancestor has moved and
+    // the collider is unchanged.
     const WorldShape& worldShape() const;
     bool overlapsPoint(Vector2 world) const;
-    bool overlaps(const Collider2D& other) const;
     // World centre of the shape's bounds.
     Vector2 center() const;
 
@@ -63,7 +61,6 @@ protected:
 private:
     friend class Physics2D;
     Vector2 offset_;
-    bool isTrigger_ = false;
     bool takesPointer_ = true;
     bool takesContacts_ = false;
     std::uint64_t id_ = 0;
@@ -73,8 +70,9 @@ private:
 
 class BoxCollider2D final : public Collider2D {
 public:
-    // Fits the object's sprite when it is added (its size and centre), or 1 x 1 when the
-    // object has no sprite.
+    // Fits the object's sprite when it is added (its size and centre). With no sprite to fit it
+    // is empty, touching and catching nothing, until it is given a size: any guess would be a
+    // large invisible target on a screen two units high.
     BoxCollider2D() = default;
     explicit BoxCollider2D(Vector2 size) : size_(size), fitted_(true) {}
 
@@ -89,7 +87,7 @@ protected:
     void localOutline(std::vector<Vector2>& out, float& radius) const override;
 
 private:
-    Vector2 size_{1, 1};
+    Vector2 size_{0, 0};
     bool fitted_ = false;
 };
 
@@ -128,7 +126,7 @@ private:
 class PolygonCollider2D final : public Collider2D {
 public:
     // Without points it fits the object's sprite when it is added: the sprite's box, pivot
-    // included, or a 1 x 1 box about the origin when the object has no sprite.
+    // included. With no sprite to fit it is empty, as a box is.
     PolygonCollider2D() = default;
     explicit PolygonCollider2D(std::vector<Vector2> points) : points_(std::move(points)), fitted_(true) {}
     const std::vector<Vector2>& points() const { return points_; }

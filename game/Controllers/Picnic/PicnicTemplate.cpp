@@ -70,7 +70,6 @@ struct MemberLook {
     const char* walker;
     const char* seatedSprite;
     const char* walkerSprite;
-    float figureScale;
     bool fromTheRight;
     float startX;  // from the border it comes from
     float y;
@@ -79,39 +78,36 @@ struct MemberLook {
     bool isBubbleFlipped;  // the tail points right, toward a member on the bubble's right
 };
 const MemberLook kMembers[] = {
-    {"Father",
-     "FatherSide",
-     "MapFatherFront",
-     "MapFatherSide",
-     0.56f,
-     true,
-     0.35f,
-     0.11f,
-     -0.16f,
-     {1.07f, 0.72f, kBubbleZ},
-     false},
-    {"Mother",
-     "MotherSide",
-     "MapMotherFront",
-     "MapMotherSide",
-     0.568f,
-     true,
-     0.35f,
-     0.13f,
-     -0.14f,
-     {0.2f, 0.72f, kBubbleZ},
-     false},
-    {"Panda",
-     "PandaSide",
-     "MapPandaFront",
-     "MapPandaSide",
-     0.59f,
-     false,
-     -0.3f,
-     0.13f,
-     -0.12f,
-     {-1.4f, 0.5f, kBubbleZ},
-     true},
+    {.seated = "Father",
+     .walker = "FatherSide",
+     .seatedSprite = "PicnicFather",
+     .walkerSprite = "PicnicFatherSide",
+     .fromTheRight = true,
+     .startX = 0.35f,
+     .y = 0.11f,
+     .feet = -0.16f,
+     .bubble = {1.07f, 0.72f, kBubbleZ},
+     .isBubbleFlipped = false},
+    {.seated = "Mother",
+     .walker = "MotherSide",
+     .seatedSprite = "PicnicMother",
+     .walkerSprite = "PicnicMotherSide",
+     .fromTheRight = true,
+     .startX = 0.35f,
+     .y = 0.13f,
+     .feet = -0.14f,
+     .bubble = {0.2f, 0.72f, kBubbleZ},
+     .isBubbleFlipped = false},
+    {.seated = "Panda",
+     .walker = "PandaSide",
+     .seatedSprite = "PicnicPanda",
+     .walkerSprite = "PicnicPandaSide",
+     .fromTheRight = false,
+     .startX = -0.3f,
+     .y = 0.13f,
+     .feet = -0.12f,
+     .bubble = {-1.4f, 0.5f, kBubbleZ},
+     .isBubbleFlipped = true},
 };
 
 // The bubble's icon, a little above its middle.
@@ -198,16 +194,12 @@ void BuildFamily(GameObject& root, GameObject& leftBorder, GameObject& rightBord
     for (std::size_t i = 0; i < 3; ++i) {
         const MemberLook& m = kMembers[i];
         GameObject& seated = Hidden(AddPoint(root, m.seated, {0, m.y, kFamilyZ}));
-        AddSprite(seated, "Figure", m.seatedSprite, {0, m.feet, 0})
-            .transform()
-            .setLocalScale({m.figureScale, m.figureScale, 1});
+        AddSprite(seated, "Figure", m.seatedSprite, {0, m.feet, 0});
         view.Characters[i] = seated;
 
         GameObject& border = m.fromTheRight ? rightBorder : leftBorder;
         GameObject& walker = Hidden(AddPoint(border, m.walker, {m.startX, m.y, kFamilyZ}));
-        AddSprite(walker, "Figure", m.walkerSprite, {0, m.feet, 0})
-            .transform()
-            .setLocalScale({m.figureScale, m.figureScale, 1});
+        AddSprite(walker, "Figure", m.walkerSprite, {0, m.feet, 0});
         walker.addComponent<engine::AudioSource>();
         walker.addComponent<PicnicCharacterController>();
         view.CharactersSide[i] = walker;

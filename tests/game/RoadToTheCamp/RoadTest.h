@@ -51,6 +51,13 @@ protected:
     BusController& bus() { return *road().busController; }
     engine::Transform& busTransform() { return bus().transform(); }
     float busY() { return busTransform().position().y; }
+    // Where the template parks the bus along the road: its lane marks stand at its x.
+    float busHomeX() { return bus().BusButtomPosition->position().x; }
+    // The front end of the bus's contact strip.
+    float busFront() {
+        const auto& strip = *busTransform().gameObject().getComponent<engine::BoxCollider2D>();
+        return busTransform().position().x + strip.offset().x + strip.size().x / 2;
+    }
     engine::Transform& map() { return *road().Map; }
     float mapX() { return map().position().x; }
     engine::Transform& placedObstacles() { return map().child(0); }
@@ -59,11 +66,10 @@ protected:
     std::size_t mark() const { return driver.sounds().size(); }
     // Starts of that clip on that object since the mark.
     int starts(std::string_view object, std::string_view clip, std::size_t since = 0) const {
-        const auto& log = driver.sounds();
-        return static_cast<int>(std::count_if(
-            log.begin() + static_cast<std::ptrdiff_t>(since), log.end(), [&](const engine::SoundEvent& e) {
-                return e.kind == engine::SoundEvent::Kind::Start && e.object == object && e.clip == clip;
-            }));
+        const auto window = driver.sounds().since(since);
+        return static_cast<int>(std::count_if(window.begin(), window.end(), [&](const engine::SoundEvent& e) {
+            return e.kind == engine::SoundEvent::Kind::Start && e.object == object && e.clip == clip;
+        }));
     }
     bool anyStart(std::string_view clip, std::size_t since = 0) const {
         const std::vector<std::string> started = driver.clipsStarted(since);
