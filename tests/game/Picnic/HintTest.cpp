@@ -31,7 +31,7 @@ TEST_F(PicnicHintTest, APressSoundsAndShowsTheItemsGhostAtItsTargetFadingInFromN
     EXPECT_EQ(ghost().transform().position(), (Vector3{0, -0.3f, -4}));
     const auto& sprite = *ghost().getComponent<engine::SpriteRenderer>();
     EXPECT_EQ(sprite.sprite(), "Tablecloth_1");
-    // Red, green and blue 255: a white ghost.
+    // Red, green and blue 255, not 1 (drawing clamps them: the item's own colours, faint).
     EXPECT_EQ(sprite.color().r, 255);
     EXPECT_EQ(sprite.color().g, 255);
     EXPECT_EQ(sprite.color().b, 255);
