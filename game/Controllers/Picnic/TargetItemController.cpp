@@ -13,7 +13,6 @@ namespace camp::picnic {
 
 namespace {
 
-using engine::Transform;
 using engine::Vector3;
 
 // Dragged at this depth, left of and above the finger; a bottle higher than a cake.

@@ -160,6 +160,24 @@ TEST_F(PicnicDrinkTest, ABottleIsPouredOnlyStrictlyWithinFourTenthsOfItsGlassAnd
     EXPECT_EQ(StartFrames("SoundIsPouringSoda", again).size(), 0u);
 }
 
+// A template with fewer drinks than members: the member left without one goes on to its cakes.
+TEST_F(PicnicDrinkTest, AMemberWhoFindsTheDrinksQueueEmptyGoesOnAsIfItHadDrunk) {
+    OpenView();
+    ScriptDrinks({0});
+    LayTheTable();
+    view().Watters.clear();
+    ServeWanted(kFather);
+    EXPECT_TRUE(view().isFatherWater);
+    EXPECT_EQ(icon(kFather).sprite(), view().Cakes[1].Sprite1);
+    EXPECT_EQ(view().CurrentFatherItemIndex, 2);
+    for (const auto& bottle : view().Waters) {
+        EXPECT_EQ(bottle->type, TypeWant::Cake) << "no bottle was asked for";
+    }
+    ServeWanted(kFather);
+    ServeWanted(kFather);
+    EXPECT_FALSE(bubble(kFather).activeSelf()) << "three cakes, and the bubble closes";
+}
+
 TEST_F(PicnicDrinkTest, ABottleNobodyAskedForIsCarriedLikeACakeNobodyWantsAndGoesHome) {
     OpenView();
     ScriptDrinks({});

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "PicnicFixture.h"
 
 namespace camp {
@@ -27,9 +29,9 @@ TEST_F(PicnicWalkInTest, TheMotherSetsOutFirstThenTheFatherThenTheSonEachWithFoo
     OpenView([&] { SendWalkersFarAway(); });
     ASSERT_GE(setUpFrame, 0);
     // Where each set out from: the mother has made her first step in the set-up's frame.
-    std::vector<Vector3> starts;
+    std::array<Vector3, 3> starts{};
     for (int m = 0; m < 3; ++m) {
-        starts.push_back(walker(m).transform().position());
+        starts[static_cast<std::size_t>(m)] = walker(m).transform().position();
     }
     starts[PicnicController::kMother] += Vector3{(1.0f / 1.5f) / 60, 0, 0};
     driver.seconds(6.5);
