@@ -195,7 +195,6 @@ void BuildTopView(GameObject& root, TentController& view) {
     GameObject& hint = AddSprite(top, std::string(tent::kHintName), "TentPole", {0, 0, -4});
     hint.getComponent<engine::SpriteRenderer>()->setColor({1, 1, 1, 0});
     auto& trigger = hint.addComponent<engine::BoxCollider2D>();
-    trigger.setTrigger(true);
     trigger.setTakesContacts(true);
     trigger.setTakesPointer(false);
     hint.setActive(false);

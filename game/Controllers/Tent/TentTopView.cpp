@@ -154,7 +154,6 @@ void TentController::ShowHint(const TentHintModel& model) {
         scene().destroy(*old);
     }
     auto& trigger = Hint->addComponent<engine::BoxCollider2D>();
-    trigger.setTrigger(true);
     trigger.setTakesContacts(true);
     trigger.setTakesPointer(false);
     hintBlink_.restart(AnimationHint());

@@ -41,7 +41,7 @@ TEST_F(TentTopViewTest, TheGhostOfPoleZeroBlinksFromClearToHalfSeenByPointZeroZe
     EXPECT_EQ(v.Hint->getComponent<engine::SpriteRenderer>()->sprite(), "TentPole");
     const auto* trigger = v.Hint->getComponent<engine::BoxCollider2D>();
     ASSERT_NE(trigger, nullptr);
-    EXPECT_TRUE(trigger->isTrigger() && trigger->takesContacts() && !trigger->takesPointer());
+    EXPECT_TRUE(trigger->takesContacts() && !trigger->takesPointer());
 
     std::vector<float> alphas;
     for (int i = 0; i < 200; ++i) {
