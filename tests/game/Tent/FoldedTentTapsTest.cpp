@@ -19,6 +19,19 @@ TEST_F(TentTapsTest, TwoTapsUnfoldTheTentAndHideTheFinger) {
     EXPECT_EQ(get(std::string(kFoldedTent)).transform().localScale(), engine::Vector3::one());
 }
 
+// A clip the view lacks leaves its source without a clip: nothing is heard, not even the last.
+TEST_F(TentTapsTest, AClipTheViewLacksLeavesItsSourceSilent) {
+    TentController& v = OpenView();
+    std::erase_if(v.AudioClips, [](const engine::AudioClip& c) { return c.name() == "TentIsUnfolding"; });
+    const std::size_t since = driver.sounds().size();
+    TapTent();
+    const auto* source = get(kView).getComponent<engine::AudioSource>();
+    EXPECT_TRUE(source->clip().empty());
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(ViewClips(since), std::vector<std::string>{});
+    EXPECT_EQ(v.countClickedTentSideView, 1) << "the tap itself is taken";
+}
+
 // From the second tap until the side view comes back, taps on the tent do nothing: while the
 // top view opens (the tent is still there) and while it is up (the tent is hidden).
 TEST_F(TentTapsTest, TapsBetweenTheSecondAndTheReturnOfTheSideViewDoNothing) {
