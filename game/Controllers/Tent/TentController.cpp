@@ -1,6 +1,5 @@
 #include "game/Controllers/Tent/TentController.h"
 
-#include "engine/core/mathf.h"
 #include "engine/scene/scene.h"
 #include "game/Controllers/MainController.h"
 #include "game/Controllers/ScreenBorders.h"
@@ -48,6 +47,7 @@ void TentController::onCreated() {
 }
 
 void TentController::onStart() {
+    // The left border keeps its height and depth; the right one goes to the middle line.
     PlaceBorders(scene(), LeftBorder, {}, BorderYZ::Kept);
     PlaceBorders(scene(), {}, RightBorder);
 
