@@ -84,7 +84,7 @@ constexpr Vector3 kFingertipOffset{-0.06f, 0.07f, 0};
 constexpr float kFingerTilt = 35;
 
 // The family: where each stands beside the pitched tent, and where each walks in from, just
-// past the screen's edge. The map's figures are drawn for a screen ten units high.
+// past the screen's edge.
 struct FamilyMember {
     const char* name;
     const char* front;
@@ -93,12 +93,10 @@ struct FamilyMember {
     Vector2 from;
 };
 constexpr FamilyMember kFamily[] = {
-    {"Father", "MapFatherFront", "MapFatherSide", {-1.25f, -0.62f}, {-1.95f, -0.62f}},
-    {"Mother", "MapMotherFront", "MapMotherSide", {1.2f, -0.62f}, {1.95f, -0.62f}},
-    {"Panda", "MapPandaFront", "MapPandaSide", {-0.92f, -0.7f}, {-2.05f, -0.7f}},
+    {"Father", "TentFather", "TentFatherSide", {-1.25f, -0.62f}, {-1.95f, -0.62f}},
+    {"Mother", "TentMother", "TentMotherSide", {1.2f, -0.62f}, {1.95f, -0.62f}},
+    {"Panda", "TentPanda", "TentPandaSide", {-0.92f, -0.7f}, {-2.05f, -0.7f}},
 };
-constexpr float kFamilyScale = 0.36f;
-constexpr float kBackButtonScale = 0.26f;
 
 GameObject& AddObject(GameObject& parent, const std::string& name, Vector3 at) {
     GameObject& o = parent.addChild(name);
@@ -144,10 +142,9 @@ void BuildSideView(GameObject& root, TentController& view) {
         const float facing = m.from.x < m.stand.x ? 1.0f : -1.0f;
         GameObject& walking =
             AddSprite(family, std::string(m.name) + "Side", m.side, {m.from.x, m.from.y, kFamilyZ});
-        walking.transform().setLocalScale({facing * kFamilyScale, kFamilyScale, 1});
+        walking.transform().setLocalScale({facing, 1, 1});
         walking.setActive(false);
         GameObject& standing = AddSprite(family, m.name, m.front, {m.stand.x, m.stand.y, kFamilyZ});
-        standing.transform().setLocalScale({kFamilyScale, kFamilyScale, 1});
         standing.setActive(false);
         view.Characters.push_back({walking, standing});
     }
@@ -222,8 +219,7 @@ void BuildFinger(GameObject& root, TentController& view) {
 void BuildBorders(GameObject& root, TentController& view) {
     GameObject& left = root.addChild("LeftBorder");
     view.LeftBorder = left.transform();
-    GameObject& back = AddSprite(left, "BtnBack", "MapBtnBack", {0.2f, 0.8f, kButtonZ});
-    back.transform().setLocalScale(Vector3::one() * kBackButtonScale);
+    GameObject& back = AddSprite(left, "BtnBack", "TentBtnBack", {0.2f, 0.8f, kButtonZ});
     back.addComponent<engine::BoxCollider2D>();
     back.addComponent<TentButtonController>();
     view.RightBorder = root.addChild("RightBorder").transform();

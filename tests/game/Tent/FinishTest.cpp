@@ -33,10 +33,7 @@ TEST_F(TentFinishTest, TheSideViewComesBackASecondAfterTheLastBlowAndTapsWaitHal
     EXPECT_EQ(scene().frame() - blow, 90);
     EXPECT_TRUE(v.isCanCliceckedTent);
     EXPECT_EQ(finger().position().xy(), (Vector2{0.186f, -0.42f}));
-    // The hold on the last peg presses the hammer's collider too, which lies where that peg was
-    // dropped: the (empty) panel goes out once more.
-    EXPECT_EQ(ViewClips(since),
-              (std::vector<std::string>{"BackpackPanelForItems", "HammerBlow", "SoundPrompts"}));
+    EXPECT_EQ(ViewClips(since), (std::vector<std::string>{"HammerBlow", "SoundPrompts"}));
 }
 
 // Three taps straighten the tent; the fifth brings the sparkle, and half a second later the

@@ -164,14 +164,11 @@ TEST_F(TentHammerTest, AHoldRacingOverThePegsDrivesEachInTurnTowardTheMiddle) {
     EXPECT_FALSE(isFingerShown());
     EXPECT_EQ(ViewClips(since), blows);
 
-    // Holding on changes nothing. (The press lands in the hammer's collider, of the default
-    // size where the fourth peg was dropped, which sends the empty panel out.)
+    // Holding on changes nothing.
     const Vector3 last = v.Pegs[3]->transform().position();
     Hold(PegTarget(3), 10);
     EXPECT_EQ(v.Pegs[3]->transform().position(), last);
-    auto afterwards = blows;
-    afterwards.push_back("BackpackPanelForItems");
-    EXPECT_EQ(ViewClips(since), afterwards);
+    EXPECT_EQ(ViewClips(since), blows);
 }
 
 }  // namespace

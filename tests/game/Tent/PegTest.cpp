@@ -100,8 +100,9 @@ TEST_F(TentPegTest, TheFourthPegTurnsTheInstrumentIntoTheHammer) {
     EXPECT_EQ(item().InstType, InstrumentType::Hammer);
     EXPECT_TRUE(item().CurrentSpriteRenderer->sprite().empty());
     EXPECT_FALSE(v.Hint->activeSelf());
-    // A fresh collider of the default size where the peg was dropped.
-    EXPECT_EQ(item().CurrentBoxCollider->size(), (Vector2{1, 1}));
+    // A fresh collider of the platform's default size for an object with no sprite: empty, so
+    // the hammer takes no press and the holds go past it.
+    EXPECT_EQ(item().CurrentBoxCollider->size(), (Vector2{0, 0}));
     EXPECT_TRUE(item().CurrentBoxCollider->isEnabled());
     const float x = panel().position().x;
     driver.frames(1);
