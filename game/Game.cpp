@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/render/sprite_catalog.h"
 #include "engine/scene/scene.h"
+#include "game/Controllers/Boat/BoatTemplate.h"
 #include "game/Controllers/GatheringThings/GatheringThingsTemplate.h"
 #include "game/Controllers/Kite/KiteTemplate.h"
 #include "game/Controllers/Map/MapTemplate.h"
@@ -46,6 +47,7 @@ void RegisterGame(engine::Scene& scene) {
     templates.add(TentTemplate());
     templates.add(PicnicTemplate());
     templates.add(KiteTemplate());
+    templates.add(BoatTemplate());
 
     templates.add(engine::Template{
         "_MarnAds", [](engine::GameObject& root) { root.addComponent<Marn::Ads::MarnAds>(); }});
