@@ -4,6 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/storage/settings.h"
+#include "game/Controllers/Boat/BoatController.h"
 #include "game/Controllers/GatheringThings/BagController.h"
 #include "game/Controllers/GatheringThings/GatheringThingsController.h"
 #include "game/Controllers/Kite/KiteController.h"
@@ -196,6 +197,20 @@ const DeadTimeCase kCases[] = {
      [](DeadTimeTest& t) {
          return !t.Get("Picnic(Clone)").getComponent<PicnicController>()->isCanMovingItems;
      }},
+    // The boat has sailed in and cruised to the hint line: a swipe over the water ends the hint.
+    {"Boat", 4, [](DeadTimeTest& t) { return t.Switch(ViewsType::Boat); },
+     [](DeadTimeTest& t) {
+         return t.TapsGetThrough() && t.Get("Boat(Clone)").getComponent<BoatController>()->IsHint;
+     },
+     [](DeadTimeTest& t) {
+         t.Driver().press(engine::Vector2{0.6f, -0.45f});
+         t.Driver().frames(1);
+         t.Driver().move(engine::Vector2{0.6f, -0.05f});
+         t.Driver().frames(1);
+         t.Driver().release();
+         t.Driver().frames(1);
+     },
+     [](DeadTimeTest& t) { return t.Get("Boat(Clone)").getComponent<BoatController>()->isCanCliced; }},
 };
 
 TEST_P(DeadTimeTest, TheFirstInputThatActsComesSoonAfterTheViewAppears) {
