@@ -199,11 +199,12 @@ void BuildBoat(GameObject& root, BoatController& view) {
     auto& someBoat = hull.addComponent<SomeBoatController>();
     view.Boat = someBoat;
 
-    // The child's origin is where the string leaves it, level with the gunwale; the figure
-    // stands on the bottom boards, its legs behind the hull.
+    // The child's origin is where the string leaves it, low in the boat behind the hull, so the
+    // string rises from behind the child and the kite, 0.65 above, stays under the screen's top
+    // edge in the top lane. The figure stands on the bottom boards, its legs behind the hull.
     GameObject& child = hull.addChild("Character");
-    child.transform().setLocalPosition({0.04f, -0.05f, kChildZ});
-    AddSprite(child, "Panda", "BoatPanda", {-0.04f, -0.03f, 0});
+    child.transform().setLocalPosition({0.02f, -0.12f, kChildZ});
+    AddSprite(child, "Panda", "BoatPanda", {-0.02f, 0.04f, 0});
     view.Character = child.transform();
 
     GameObject& wake = AddSprite(hull, "WaterEffect", "BoatWake1", {-0.25f, -0.14f, kWakeZ});

@@ -110,6 +110,28 @@ TEST_F(BoatSailInTest, TheFirstSwipeEndsTheHintStartsTheLakeAndChangesLane) {
     EXPECT_NEAR(lakeX(), lake - 1.3f * 10 / 60, 1e-4);
 }
 
+// One scroll at a time: starting the lake while it scrolls, or stopping and starting it in one
+// frame, keeps it at its one speed (two scrolls made it twice as fast).
+TEST_F(BoatSailInTest, StartingTheLakeAgainWhileItScrollsKeepsItsSpeed) {
+    BoatController& v = OpenView();
+    ReachTheHint();
+    SwipeUp();
+    for (int i = 0; i < 3; ++i) {
+        v.BoatInPlace();
+        v.BoatItWasCut();
+        v.BoatInPlace();
+        const float lake = lakeX();
+        driver.frames(1);
+        EXPECT_NEAR(lakeX() - lake, -1.3f / 60, 1e-5) << i;
+    }
+    v.BoatItWasCut();
+    driver.frames(1);
+    v.BoatInPlace();  // a new scroll, a step at once
+    const float lake = lakeX();
+    driver.frames(1);
+    EXPECT_NEAR(lakeX() - lake, -1.3f / 60, 1e-5);
+}
+
 // Inside a buoy zone (what the boat's contact with one does) the hint's swipe is refused.
 TEST_F(BoatSailInTest, AtTheHintASwipeInsideABuoyZoneIsIgnoredAndTheHintStays) {
     BoatController& v = OpenView();
