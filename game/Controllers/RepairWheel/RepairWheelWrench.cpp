@@ -152,11 +152,14 @@ void RepairWheelController::BoltIsOut() {
     IsMoveWrench = false;
     HideArrowHint();
     HideRotatingArrow();
-    easing_.restart(EaseWrenchBack());
-    StartWrenchMove(WrenchStartPos, scene().deltaTime());
+    // Detached before the wrench's first step home, so that the bolt stays where it came out.
     const Ref<engine::GameObject> bolt = CurentTargetBoldInWheel;
     if (bolt) {
         DetachFromTheWrench(bolt->transform());
+    }
+    easing_.restart(EaseWrenchBack());
+    StartWrenchMove(WrenchStartPos, scene().deltaTime());
+    if (bolt) {
         for (const Ref<engine::GameObject>& place : FreePlaceForBold) {
             if (place && !place->activeSelf()) {
                 startRoutine(BoltFlight(bolt, place));
