@@ -65,7 +65,12 @@ TEST_F(JackTest, TheIconTakesOneTapOnly) {
 // Raising, at two frame rates: every step is per frame.
 class RaiseTest : public testing::RepairWheelTest, public ::testing::WithParamInterface<int> {
 protected:
-    RaiseTest() : RepairWheelTest(engine::testing::DriverOptions{.fps = GetParam()}) {}
+    RaiseTest() : RepairWheelTest(AtFrameRate(GetParam())) {}
+    static engine::testing::DriverOptions AtFrameRate(int fps) {
+        engine::testing::DriverOptions options;
+        options.fps = fps;
+        return options;
+    }
     void SetUp() override {
         OpenViewForTaps();
         ASSERT_TRUE(steps.BringTheJack());

@@ -99,12 +99,13 @@ INSTANTIATE_TEST_SUITE_P(
     Drops, MissTest,
     ::testing::Values(MissCase{"OnAnotherBolt", 2, {0, 0}}, MissCase{"OnNothing", -1, {0, 0}},
                       MissCase{"OnTheBoltButLetGoAfterTheContactEnded", 0, {0.4f, 0.5f}}),
-    [](const ::testing::TestParamInfo<MissCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<MissCase>& p) { return std::string(p.param.name); });
 
 // Five passings of the swing's limits take a bolt out; the swing's direction carries over.
 struct BoltCase {
     int bolt;
     int turningFrames;
+    friend void PrintTo(const BoltCase& c, std::ostream* os) { *os << "bolt " << c.bolt; }
 };
 
 class BoltTurnsTest : public UnscrewTest, public ::testing::WithParamInterface<BoltCase> {};
