@@ -26,7 +26,9 @@ using namespace repair_wheel;
 // right. The flat tyre's hub, where the bolts are, stands at kHub; the road's top at -0.8.
 constexpr Vector3 kHub{-0.15f, -0.36f, 0};
 constexpr float kBusY = 0.5415f;  // lowering ends just below 0.542, back where it began
-constexpr float kBoltFromHub = 0.11f;
+// Far enough apart that a dropped panel bolt or the wrench touches only the place it is on.
+constexpr float kBoltFromHub = 0.12f;
+constexpr engine::Vector2 kPanelBoltCollider{0.1f, 0.14f};
 
 // Depths, nearest first. The dragged panel bolt (-9) and the twisting wrench (-7) are put at
 // theirs by the instrument behaviour.
@@ -34,7 +36,12 @@ constexpr float kParticleZ = -8.8f;
 constexpr float kHintZ = -8.6f;
 constexpr float kButtonZ = -8.5f;
 constexpr float kArrowsZ = -8;
-constexpr float kPanelZ = -3;
+// The wrench flies in 0.5 nearer than its place on this panel, to -7, the depth it is dragged at
+// for tightening: so its glides and moves home stay in the plane of the screen.
+constexpr float kPanelZ = -6.4f;
+// An unscrewed bolt comes 1 nearer (to -0.2) and flies to 1.7 in front of its place: with the
+// bolt panel here it flies in the plane of the screen, no longer than it looks.
+constexpr float kBoltPanelZ = 1.6f;
 constexpr float kOnPanelZ = -0.1f;  // icons and places, from their panel
 constexpr float kJackZ = 1.5f;      // behind the wheel, in front of the body
 constexpr float kBusZ = 2;
@@ -129,12 +136,12 @@ void BuildInstrumentPanel(GameObject& rightBorder, RepairWheelController& view) 
 // Its places are the bolts the child drags back: hidden until a bolt lands on each.
 void BuildBoltPanel(GameObject& rightBorder, RepairWheelController& view) {
     GameObject& panel =
-        AddSprite(rightBorder, "PanelForBolds", "WheelBoltPanel", {kPanelFromTheEdge, -0.05f, kPanelZ});
+        AddSprite(rightBorder, "PanelForBolds", "WheelBoltPanel", {kPanelFromTheEdge, -0.05f, kBoltPanelZ});
     view.PanelForBolds = panel.transform();
     for (const float y : {0.36f, 0.12f, -0.12f, -0.36f}) {
         GameObject& place = AddInstrument(panel, kPanelBoltName, "WheelPanelBolt", {0, y, kOnPanelZ});
         place.setTag(std::string(kFreeBoltTag));
-        place.addComponent<engine::BoxCollider2D>().setTakesContacts(true);
+        place.addComponent<engine::BoxCollider2D>(kPanelBoltCollider).setTakesContacts(true);
         place.setActive(false);
         view.FreePlaceForBold.emplace_back(place);
         view.FreeBolds.emplace_back(place.transform());

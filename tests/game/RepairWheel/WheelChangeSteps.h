@@ -10,6 +10,7 @@
 #include "engine/core/vector.h"
 #include "engine/scene/game_object.h"
 #include "engine/testing/driver.h"
+#include "game/Controllers/MainController.h"
 #include "game/Controllers/RepairWheel/RepairWheelController.h"
 
 namespace camp::testing {
@@ -70,8 +71,11 @@ public:
     }
 
     // --- phases, each run until the view waits for the next input
+    // The icon takes its tap once the panel is in and the shell's tap blocker is off.
     bool WaitForJackIcon() {
-        return Until([&] { return view().isCanClicekdJackIcon; }, 5);
+        const MainController& shell = *driver_->get("Main").getComponent<MainController>();
+        return Until(
+            [&] { return view().isCanClicekdJackIcon && !shell.BackgroundBlackBoxCollider->isEnabled(); }, 5);
     }
     bool BringTheJack() {
         return WaitForJackIcon() && driver_->tap("JackIcon") &&
