@@ -323,9 +323,8 @@ void RepairWheelController::BoldMouseUp(const BoldWheel& pair) {
     }
     SlideBoltPanelOut();
     if (Wheel) {
-        auto& trigger = Wheel->addComponent<engine::BoxCollider2D>();
-        trigger.setTrigger(true);
-        trigger.setTakesContacts(true);
+        // Contact-only: the wrench dropped anywhere on it goes to the next bolt.
+        Wheel->addComponent<engine::BoxCollider2D>().setTakesContacts(true);
     }
     ShowWrench();
     curIndexBoldInWheel = 0;

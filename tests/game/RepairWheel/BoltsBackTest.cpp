@@ -140,7 +140,6 @@ TEST_F(BoltsBackTest, WithTheFourthBoltTheWheelGetsATriggerAndTheWrenchComesBack
     const auto boxes = view().Wheel->getComponents<engine::BoxCollider2D>();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_TRUE(boxes[1]->isEnabled());
-    EXPECT_TRUE(boxes[1]->isTrigger());
     EXPECT_TRUE(boxes[1]->takesContacts());
     EXPECT_EQ(view().CurrentBoldForWrench.get(), &bolt(0));
     EXPECT_EQ(view().curIndexBoldInWheel, 1);

@@ -151,13 +151,12 @@ TEST_P(RaiseTest, TheArrowsTurnClockwiseAtAHundredDegreesASecondWhileTheFingerMo
 TEST_P(RaiseTest, TheJacksSoundPlaysInStretchesOfSevenTenthsOfASecond) {
     const std::size_t since = mark();
     ASSERT_TRUE(steps.TurnArrows(100));
-    const auto& log = driver.sounds();
     std::vector<std::int64_t> starts;
     std::vector<std::int64_t> stops;
-    for (std::size_t i = since; i < log.size(); ++i) {
-        if (log[i].clip == "SoundRaisesTheJack") {
-            (log[i].kind == engine::SoundEvent::Kind::Start ? starts : stops).push_back(log[i].frame);
-            EXPECT_TRUE(log[i].kind == engine::SoundEvent::Kind::Stop || log[i].loop);
+    for (const engine::SoundEvent& e : EventsSince(since)) {
+        if (e.clip == "SoundRaisesTheJack") {
+            (e.kind == engine::SoundEvent::Kind::Start ? starts : stops).push_back(e.frame);
+            EXPECT_TRUE(e.kind == engine::SoundEvent::Kind::Stop || e.loop);
         }
     }
     const int stretch = static_cast<int>(std::lround(0.7 * GetParam()));

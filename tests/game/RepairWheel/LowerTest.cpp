@@ -72,11 +72,11 @@ TEST_F(LowerTest, ASecondLaterTheJackSlidesAwayAndThenTheRoadIsAskedForOnce) {
     // 0.7 s on, the switch to the road begins: its finish effects follow after 0.5 s.
     const std::size_t switching = mark();
     ASSERT_TRUE(steps.Until([&] { return FinishSoundSince(switching); }, 3));
-    const auto& log = driver.sounds();
-    const auto finish =
-        std::find_if(log.begin() + static_cast<std::ptrdiff_t>(switching), log.end(),
-                     [](const engine::SoundEvent& e) { return e.clip.rfind("FinishSound", 0) == 0; });
-    ASSERT_NE(finish, log.end());
+    const std::vector<engine::SoundEvent> events = EventsSince(switching);
+    const auto finish = std::find_if(events.begin(), events.end(), [](const engine::SoundEvent& e) {
+        return e.clip.rfind("FinishSound", 0) == 0;
+    });
+    ASSERT_NE(finish, events.end());
     EXPECT_EQ(finish->frame, gone + 42 + 30);
     ASSERT_TRUE(steps.Until([&] { return find("RoadToTheCamp(Clone)") != nullptr; }, 10));
     EXPECT_FALSE(steps.IsOpen());

@@ -68,10 +68,9 @@ protected:
     std::size_t mark() const { return driver.sounds().size(); }
     std::vector<std::string> ViewClips(std::size_t since = 0) const {
         std::vector<std::string> out;
-        const auto& log = driver.sounds();
-        for (std::size_t i = since; i < log.size(); ++i) {
-            if (log[i].kind == engine::SoundEvent::Kind::Start && log[i].object == kView) {
-                out.push_back(log[i].clip);
+        for (const engine::SoundEvent& e : driver.sounds().since(since)) {
+            if (e.kind == engine::SoundEvent::Kind::Start && e.object == kView) {
+                out.push_back(e.clip);
             }
         }
         return out;
@@ -83,14 +82,16 @@ protected:
     // Frames of the starts of that clip on the view's source since the mark.
     std::vector<std::int64_t> StartFrames(std::string_view clip, std::size_t since = 0) const {
         std::vector<std::int64_t> out;
-        const auto& log = driver.sounds();
-        for (std::size_t i = since; i < log.size(); ++i) {
-            if (log[i].kind == engine::SoundEvent::Kind::Start && log[i].object == kView &&
-                log[i].clip == clip) {
-                out.push_back(log[i].frame);
+        for (const engine::SoundEvent& e : driver.sounds().since(since)) {
+            if (e.kind == engine::SoundEvent::Kind::Start && e.object == kView && e.clip == clip) {
+                out.push_back(e.frame);
             }
         }
         return out;
+    }
+    std::vector<engine::SoundEvent> EventsSince(std::size_t since) const {
+        const auto window = driver.sounds().since(since);
+        return {window.begin(), window.end()};
     }
     bool MagicSince(std::size_t since) const {
         const std::vector<std::string> clips = ViewClips(since);

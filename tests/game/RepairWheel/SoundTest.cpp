@@ -12,9 +12,7 @@ protected:
         ASSERT_FALSE(source().isPlaying());
         since = mark();
     }
-    std::vector<engine::SoundEvent> Events() const {
-        return {driver.sounds().begin() + static_cast<std::ptrdiff_t>(since), driver.sounds().end()};
-    }
+    std::vector<engine::SoundEvent> Events() const { return EventsSince(since); }
     std::size_t since = 0;
 };
 

@@ -51,7 +51,7 @@ TEST_F(StartTest, TheJackIconIsInertUntilThePanelHasArrived) {
 
 TEST_F(StartTest, TheHintStandsAboveTheIconAndBobsByItsOwnHeightASmallStepAFrame) {
     OpenView();
-    ASSERT_TRUE(steps.WaitForJackIcon());
+    ASSERT_TRUE(steps.Until([&] { return view().isCanClicekdJackIcon; }, 5));
     const engine::Vector3 icon = view().JackIcon->transform().position();
     const float h = sprite(*view().Arrow).bounds().size.y;
     const engine::Transform& hint = view().Arrow->transform();

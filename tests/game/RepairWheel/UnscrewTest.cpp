@@ -176,13 +176,13 @@ TEST_F(UnscrewTest, TheBoltFliesIntoTheFirstHiddenPlaceAndLeavesAnEmptyPlaceOnTh
     ASSERT_TRUE(steps.TurnArrows(171));
     engine::GameObject& place = *view().FreePlaceForBold.at(0);
     const Vector3 target = place.transform().position() - Vector3{0, 0, 1.7f};
-    const Vector3 home{onWheel.x, onWheel.y, onWheel.z - 1};
+    const Vector3 boltHome{onWheel.x, onWheel.y, onWheel.z - 1};
     EXPECT_EQ(sprite(bolt(0)).sprite(), sprite(place).sprite());
     EXPECT_EQ(bolt(0).transform().rotation(), engine::Quaternion::identity());
     EXPECT_FALSE(view().isCanMovingWrench);
 
     const std::size_t since = mark();
-    const int frames = static_cast<int>(std::ceil(Vector3::distance(home, target) / (4.5f / 60)));
+    const int frames = static_cast<int>(std::ceil(Vector3::distance(boltHome, target) / (4.5f / 60)));
     driver.frames(frames - 2);
     EXPECT_FALSE(place.activeSelf());
     EXPECT_EQ(Starts("SoundBoldInPanel", since), 0);
@@ -191,7 +191,7 @@ TEST_F(UnscrewTest, TheBoltFliesIntoTheFirstHiddenPlaceAndLeavesAnEmptyPlaceOnTh
     EXPECT_EQ(Starts("SoundBoldInPanel", since), 1);
     EXPECT_FALSE(sprite(bolt(0)).isEnabled());
     EXPECT_EQ(sprite(bolt(0)).sprite(), "WheelBolt");
-    EXPECT_EQ(bolt(0).transform().position(), home);
+    EXPECT_EQ(bolt(0).transform().position(), boltHome);
     EXPECT_EQ(bolt(0).transform().localScale(), Vector3::one());
     EXPECT_EQ(view().CurentTargetBoldInWheel.get(), &bolt(1));
     EXPECT_FLOAT_EQ(view().WrechPosZ, 0);
