@@ -5,8 +5,6 @@
 namespace camp {
 namespace {
 
-using engine::Vector3;
-
 // The four bolts are tight; the arrows at the jack now lower the bus.
 class LowerTest : public testing::RepairWheelTest {
 protected:
