@@ -11,6 +11,7 @@
 #include "engine/core/mathf.h"
 #include "engine/input/pointer.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/storage/settings.h"
 
@@ -56,8 +57,15 @@ Driver::~Driver() {
     }
 }
 
+bool Driver::quitRequested() const {
+    return scene_->platform().os().isQuitRequested();
+}
+
 void Driver::frames(int n) {
     for (int i = 0; i < n; ++i) {
+        if (quitRequested()) {
+            return;
+        }
         if (frameLimit_ && framesRun_ >= *frameLimit_) {
             frameLimitReached_ = true;
             return;

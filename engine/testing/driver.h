@@ -63,7 +63,8 @@ public:
     // As many frames as the time takes at the frame rate, rounded to the nearest.
     void seconds(double s);
     // Runs frames until the predicate holds (checked before each frame). Returns the number of
-    // frames run, or -1 when it did not hold within maxSeconds (or the frame bound came first).
+    // frames run, or -1 when it did not hold within maxSeconds (or the run stopped first: the
+    // frame bound, or the game asked to quit).
     template <class Pred>
     int runUntil(Pred pred, double maxSeconds = 30) {
         const int limit = framesIn(maxSeconds);
@@ -73,7 +74,7 @@ public:
             }
             if (i < limit) {
                 frames(1);
-                if (frameLimitReached_) {
+                if (hasStopped()) {
                     return -1;
                 }
             }
@@ -89,6 +90,13 @@ public:
     // bound runs nothing and makes frameLimitReached() true until the next limitFrames.
     void limitFrames(std::optional<std::int64_t> n);
     bool frameLimitReached() const { return frameLimitReached_; }
+
+    // --- quitting
+    // The game asked to quit (OsServices::requestQuit): the frame it asked in was the last;
+    // asking for more runs nothing.
+    bool quitRequested() const;
+    // No frame runs any more: the bound was reached, or the game asked to quit.
+    bool hasStopped() const { return frameLimitReached_ || quitRequested(); }
 
     // --- objects
     GameObject* find(std::string_view pathOrName) const;
