@@ -75,8 +75,9 @@ TEST_P(BadCallTest, AnswersItsKindAndLogsOneLineNamingClassAndMember) {
     EXPECT_TRUE(r.value().isNull());
     const std::vector<std::string> errors = errorLines();
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find(std::string(c.className) + "." + c.member + ": " + std::string(describe(c.kind))),
-              std::string::npos)
+    EXPECT_NE(
+        errors[0].find(std::string(c.className) + "." + c.member + ": " + std::string(describe(c.kind))),
+        std::string::npos)
         << errors[0];
     EXPECT_EQ(errors[0].find("tok-SECRET"), std::string::npos) << errors[0];
 }
@@ -87,16 +88,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"UnknownClass", [](Bridge& b, const ObjectRef&) { return b.New("com.example.Missing", {}); },
                 BridgeErrorKind::ClassNotFound, "com.example.Missing", "<init>"},
         BadCall{"UnknownStaticClass",
-                [](Bridge& b, const ObjectRef&) { return b.CallStatic("com.example.Missing", "getInstance", {}); },
+                [](Bridge& b, const ObjectRef&) {
+                    return b.CallStatic("com.example.Missing", "getInstance", {});
+                },
                 BridgeErrorKind::ClassNotFound, "com.example.Missing", "getInstance"},
         BadCall{"UnknownMethod", [](Bridge& b, const ObjectRef& a) { return b.Call(a, "Hide", {}); },
                 BridgeErrorKind::NoSuchMethod, kAds, "Hide"},
-        BadCall{"UnknownStaticMethod", [](Bridge& b, const ObjectRef&) { return b.CallStatic(kAds, "reset", {}); },
+        BadCall{"UnknownStaticMethod",
+                [](Bridge& b, const ObjectRef&) { return b.CallStatic(kAds, "reset", {}); },
                 BridgeErrorKind::NoSuchMethod, kAds, "reset"},
         BadCall{"WrongArity", [](Bridge& b, const ObjectRef& a) { return b.Call(a, "SetCount", {}); },
                 BridgeErrorKind::WrongArguments, kAds, "SetCount"},
         BadCall{"NoOverloadOfThatArity",
-                [](Bridge& b, const ObjectRef& a) { return b.Call(a, "Popup", {"a", "b", "c", "d"}); },
+                [](Bridge& b, const ObjectRef& a) {
+                    return b.Call(a, "Popup", {"a", "b", "c", "d"});
+                },
                 BridgeErrorKind::WrongArguments, kAds, "Popup"},
         BadCall{"IntForFloat", [](Bridge& b, const ObjectRef& a) { return b.Call(a, "SetVolume", {1}); },
                 BridgeErrorKind::WrongArguments, kAds, "SetVolume"},
@@ -111,8 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"AStringNotShown",
                 [](Bridge& b, const ObjectRef& a) { return b.Call(a, "SetCount", {"tok-SECRET"}); },
                 BridgeErrorKind::WrongArguments, kAds, "SetCount"},
-        BadCall{"ObjectOfAnotherClass",
-                [](Bridge& b, const ObjectRef& a) { return b.New(kAds, {Value(a)}); },
+        BadCall{"ObjectOfAnotherClass", [](Bridge& b, const ObjectRef& a) { return b.New(kAds, {Value(a)}); },
                 BridgeErrorKind::WrongArguments, kAds, "<init>"},
         BadCall{"MissingStaticField", [](Bridge& b, const ObjectRef&) { return b.GetStatic(kAds, "NAME"); },
                 BridgeErrorKind::NoSuchField, kAds, "NAME"},

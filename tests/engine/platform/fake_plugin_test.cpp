@@ -20,18 +20,18 @@ using Kind = FakeRecordEntry::Kind;
 class FakePluginTest : public ::testing::Test {
 protected:
     FakePluginTest() {
-        fake.define(FakeClass(kPlugin)
-                        .constructor({WireType::Object(std::string(kActivityClass)), WireType::Object(kClient)})
-                        .method("Starting", {})
-                        .method("Register", {WireType::Object(kClient)})
-                        .method("GetRate", {}, WireType::Int()));
-        client = bridge.makeProxy(kClient, {{"OnStarting", {}, [this](std::span<const Value>) { ++starts; }},
-                                            {"OnRate",
-                                             {WireType::Int()},
-                                             [this](std::span<const Value> args) {
-                                                 rates.push_back(args[0].asInt());
-                                                 rateThread = std::this_thread::get_id();
-                                             }}});
+        fake.define(
+            FakeClass(kPlugin)
+                .constructor({WireType::Object(std::string(kActivityClass)), WireType::Object(kClient)})
+                .method("Starting", {})
+                .method("Register", {WireType::Object(kClient)})
+                .method("GetRate", {}, WireType::Int()));
+        client =
+            bridge.makeProxy(kClient, {{"OnStarting", {}, [this](std::span<const Value>) { ++starts; }},
+                                       {"OnRate", {WireType::Int()}, [this](std::span<const Value> args) {
+                                            rates.push_back(args[0].asInt());
+                                            rateThread = std::this_thread::get_id();
+                                        }}});
     }
 
     ObjectRef makePlugin() {
@@ -51,7 +51,8 @@ protected:
 };
 
 TEST_F(FakePluginTest, AReactionAtOnceIsRecordedAfterItsCallAndItsWorkWaitsForTheDrain) {
-    fake.react(kPlugin, "Starting", {ProxySource::constructionArgument(1), "OnStarting", {}, ReactionTiming::AtOnce});
+    fake.react(kPlugin, "Starting",
+               {ProxySource::constructionArgument(1), "OnStarting", {}, ReactionTiming::AtOnce});
     const ObjectRef plugin = makePlugin();
 
     bridge.Call(plugin, "Starting", {});
@@ -75,7 +76,8 @@ TEST_F(FakePluginTest, AReactionAtOnceIsRecordedAfterItsCallAndItsWorkWaitsForTh
 }
 
 TEST_F(FakePluginTest, AReactionFromAWorkerIsRecordedOnItsThreadAndRunsOnTheFrameThread) {
-    fake.react(kPlugin, "Register", {ProxySource::callArgument(0), "OnRate", {4}, ReactionTiming::FromWorker});
+    fake.react(kPlugin, "Register",
+               {ProxySource::callArgument(0), "OnRate", {4}, ReactionTiming::FromWorker});
     const ObjectRef plugin = makePlugin();
     bridge.Call(plugin, "Register", {client.object()});
     fake.joinWorkers();
@@ -114,7 +116,8 @@ TEST_F(FakePluginTest, AFailedConstructionMakesNoObject) {
 
 TEST_F(FakePluginTest, ResetJoinsTheWorkersAndForgetsScriptsAndRecordButNotTheClasses) {
     fake.answer(kPlugin, "GetRate", 5);
-    fake.react(kPlugin, "Register", {ProxySource::callArgument(0), "OnRate", {1}, ReactionTiming::FromWorker});
+    fake.react(kPlugin, "Register",
+               {ProxySource::callArgument(0), "OnRate", {1}, ReactionTiming::FromWorker});
     const ObjectRef plugin = makePlugin();
     bridge.Call(plugin, "Register", {client.object()});
 

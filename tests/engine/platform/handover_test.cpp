@@ -41,8 +41,9 @@ public:
                         [this](std::span<const Value> args) {
                             reports.push_back({args[0].asInt(), args[1].asInt(), std::this_thread::get_id()});
                         }},
-                       {"OnHeight", {WireType::Float()},
-                        [this](std::span<const Value> args) { heights.push_back(args[0].asFloat()); }}});
+                       {"OnHeight", {WireType::Float()}, [this](std::span<const Value> args) {
+                            heights.push_back(args[0].asFloat());
+                        }}});
     }
     const ObjectRef& object() const { return proxy.object(); }
 
@@ -153,7 +154,8 @@ TEST_F(HandoverTest, FourThreadsOfInvocationsArriveOnceEachInEachThreadsOrderOnT
     for (const Report& r : receiver.reports) {
         ASSERT_GE(r.thread, 0);
         ASSERT_LT(r.thread, kThreads);
-        EXPECT_EQ(r.n, next[static_cast<std::size_t>(r.thread)]++) << "thread " << r.thread << " out of order";
+        EXPECT_EQ(r.n, next[static_cast<std::size_t>(r.thread)]++)
+            << "thread " << r.thread << " out of order";
         EXPECT_EQ(r.ranOn, frameThread);
     }
     EXPECT_EQ(next, (std::array<int, kThreads>{kEach, kEach, kEach, kEach}));
@@ -174,7 +176,8 @@ TEST_F(HandoverTest, ReportsKeepArrivingWhileFramesRun) {
         });
     }
     // Frames run while the workers post: each report still arrives once, in its thread's order.
-    for (int frame = 0; frame < 100000 && receiver.reports.size() < kThreads * kEach; ++frame) {
+    const auto all = static_cast<std::size_t>(kThreads * kEach);
+    for (int frame = 0; frame < 100000 && receiver.reports.size() < all; ++frame) {
         driver.frames(1);
     }
     fake.joinWorkers();
@@ -213,14 +216,13 @@ TEST_P(MalformedReportTest, IsAnsweredWithItsErrorAndQueuesNothing) {
     EXPECT_NE(driver.logs()[0].text.find(std::string(kReports) + "." + m.method), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Proxy, MalformedReportTest,
-                         ::testing::Values(Malformed{"UnknownMethod", "OnWidth", {1.0f}, BridgeErrorKind::NoSuchMethod},
-                                           Malformed{"AStringForAFloat", "OnHeight", {"168"},
-                                                     BridgeErrorKind::WrongArguments},
-                                           Malformed{"AnArgumentMissing", "Report", {1},
-                                                     BridgeErrorKind::WrongArguments},
-                                           Malformed{"AnArgumentTooMany", "OnHeight", {1.0f, 2.0f},
-                                                     BridgeErrorKind::WrongArguments}));
+INSTANTIATE_TEST_SUITE_P(
+    Proxy, MalformedReportTest,
+    ::testing::Values(Malformed{"UnknownMethod", "OnWidth", {1.0f}, BridgeErrorKind::NoSuchMethod},
+                      Malformed{"AStringForAFloat", "OnHeight", {"168"}, BridgeErrorKind::WrongArguments},
+                      Malformed{"AnArgumentMissing", "Report", {1}, BridgeErrorKind::WrongArguments},
+                      Malformed{
+                          "AnArgumentTooMany", "OnHeight", {1.0f, 2.0f}, BridgeErrorKind::WrongArguments}));
 
 TEST_F(HandoverTest, AProxyWhoseReceiverIsDestroyedAnswersDeadObjectAndNothingRuns) {
     const ObjectRef proxy = receiver.object();

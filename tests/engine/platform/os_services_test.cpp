@@ -48,13 +48,15 @@ TEST_P(UrlTest, OnlyPlainWebMailAndStoreLinksOpen) {
 
 INSTANTIATE_TEST_SUITE_P(
     OsServices, UrlTest,
-    ::testing::Values(UrlCase{"https://example.org/game/com.example.pkg", ""}, UrlCase{"http://example.org", ""},
-                      UrlCase{"mailto:family@example.org", ""}, UrlCase{"market://details?id=com.example.pkg", ""},
+    ::testing::Values(UrlCase{"https://example.org/game/com.example.pkg", ""},
+                      UrlCase{"http://example.org", ""}, UrlCase{"mailto:family@example.org", ""},
+                      UrlCase{"market://details?id=com.example.pkg", ""},
                       UrlCase{"market://search?q=pub:Acme;touch x", ""}, UrlCase{"HTTPS://EXAMPLE.ORG", ""},
-                      UrlCase{"file:///etc/passwd", "\"file\""}, UrlCase{"javascript:alert(1)", "\"javascript\""},
-                      UrlCase{"intent://scan/#Intent;end", "\"intent\""}, UrlCase{"example.org/game", "no scheme"},
-                      UrlCase{"://example.org", "no scheme"}, UrlCase{"", "no scheme"},
-                      UrlCase{"https://example.org/\nrm -rf", "control character"},
+                      UrlCase{"file:///etc/passwd", "\"file\""},
+                      UrlCase{"javascript:alert(1)", "\"javascript\""},
+                      UrlCase{"intent://scan/#Intent;end", "\"intent\""},
+                      UrlCase{"example.org/game", "no scheme"}, UrlCase{"://example.org", "no scheme"},
+                      UrlCase{"", "no scheme"}, UrlCase{"https://example.org/\nrm -rf", "control character"},
                       UrlCase{"https://example.org/\ta", "control character"},
                       UrlCase{"https://example.org/\x7f", "control character"}));
 
@@ -108,8 +110,8 @@ TEST(DesktopOs, AUrlReachesTheOpenerAsOneArgumentByteForByteAndNoShellRunsIt) {
     StubOpener stub;
     ASSERT_FALSE(stub.dir().empty());
     const std::string d = stub.dir().string();
-    const std::string url = "https://example.org/a b;touch " + d + "/semicolon|touch " + d + "/pipe&touch " + d +
-                            "/amp`touch " + d + "/backquote`$(touch " + d + "/dollar)'\"\\*?";
+    const std::string url = "https://example.org/a b;touch " + d + "/semicolon|touch " + d + "/pipe&touch " +
+                            d + "/amp`touch " + d + "/backquote`$(touch " + d + "/dollar)'\"\\*?";
     DesktopOs os({.opener = stub.opener().string(), .appIdentifier = "org.camptrip.test"});
 
     EXPECT_EQ(os.openUrl(url), "");
@@ -136,10 +138,10 @@ TEST(DesktopOs, ARefusedUrlStartsNothingAndAMissingOpenerIsAnError) {
 
 TEST(Languages, ComeFromTheLocaleNameByLanguageAndForChineseByTerritory) {
     const std::map<std::string, int> cases = {
-        {"en_GB.UTF-8", 10}, {"en_US", 10},    {"zh_TW", 41},       {"zh_TW.UTF-8", 41}, {"zh_CN.UTF-8", 40},
-        {"zh", 6},           {"zh_HK", 6},     {"de_DE@euro", 15},  {"fr_CA.UTF-8", 14}, {"nb_NO.UTF-8", 26},
-        {"pt_BR", 28},       {"af_ZA", 0},     {"vi_VN", 39},       {"C", 42},           {"POSIX", 42},
-        {"C.UTF-8", 42},     {"", 42},         {"xx_YY", 42},       {"english", 42},
+        {"en_GB.UTF-8", 10}, {"en_US", 10}, {"zh_TW", 41},      {"zh_TW.UTF-8", 41}, {"zh_CN.UTF-8", 40},
+        {"zh", 6},           {"zh_HK", 6},  {"de_DE@euro", 15}, {"fr_CA.UTF-8", 14}, {"nb_NO.UTF-8", 26},
+        {"pt_BR", 28},       {"af_ZA", 0},  {"vi_VN", 39},      {"C", 42},           {"POSIX", 42},
+        {"C.UTF-8", 42},     {"", 42},      {"xx_YY", 42},      {"english", 42},
     };
     for (const auto& [name, code] : cases) {
         EXPECT_EQ(languageCodeOf(name), code) << name;

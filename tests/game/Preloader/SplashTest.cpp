@@ -33,13 +33,14 @@ constexpr int kLoadFrame = 162;
 constexpr int kNever = 1000000;
 
 class SplashTest : public ::testing::Test {
+public:
+    ~SplashTest() override { ResetGameStatics(); }
+
 protected:
     SplashTest() : driver(options()) {
         ResetGameStatics();
         RegisterGame(driver.scene());
     }
-    ~SplashTest() override { ResetGameStatics(); }
-
     static engine::testing::DriverOptions options() {
         engine::testing::DriverOptions o;
         o.fps = 50;
@@ -49,7 +50,9 @@ protected:
     }
 
     void start() { driver.loadScene(kSplashSceneIndex); }
-    engine::UiImage& image(std::string_view path) { return *driver.get(path).getComponent<engine::UiImage>(); }
+    engine::UiImage& image(std::string_view path) {
+        return *driver.get(path).getComponent<engine::UiImage>();
+    }
     engine::RecordingOs& os() { return *driver.scene().platform().recordingOs(); }
     bool logged(std::string_view text) const {
         for (const auto& line : driver.logs()) {
@@ -140,7 +143,8 @@ TEST_P(SplashOrientationTest, OnlyUprightPortraitShowsThePortraitCanvas) {
 INSTANTIATE_TEST_SUITE_P(
     Splash, SplashOrientationTest,
     ::testing::Values(OrientationCase{engine::ScreenOrientation::Portrait, true, "Portrait"},
-                      OrientationCase{engine::ScreenOrientation::PortraitUpsideDown, false, "PortraitUpsideDown"},
+                      OrientationCase{engine::ScreenOrientation::PortraitUpsideDown, false,
+                                      "PortraitUpsideDown"},
                       OrientationCase{engine::ScreenOrientation::LandscapeLeft, false, "LandscapeLeft"},
                       OrientationCase{engine::ScreenOrientation::LandscapeRight, false, "LandscapeRight"},
                       OrientationCase{engine::ScreenOrientation::AutoRotation, false, "AutoRotation"},
