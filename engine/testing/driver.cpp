@@ -32,7 +32,10 @@ std::filesystem::path freshTempDirectory() {
 
 Driver::Driver(DriverOptions options) : options_(std::move(options)) {
     previousSink_ = log::setSink([this](log::Level level, std::string_view text) {
-        logs_.push_back({level, std::string(text)});
+        {
+            const std::lock_guard guard(logsMutex_);
+            logs_.push_back({level, std::string(text)});
+        }
         if (options_.echoLog) {
             std::cerr << (level == log::Level::Warning ? "warning: " : "error: ") << text << '\n';
         }
@@ -55,6 +58,16 @@ Driver::~Driver() {
         std::error_code ec;
         std::filesystem::remove_all(*tempSettings_, ec);
     }
+}
+
+std::vector<LogLine> Driver::logs() const {
+    const std::lock_guard guard(logsMutex_);
+    return logs_;
+}
+
+void Driver::clearLogs() {
+    const std::lock_guard guard(logsMutex_);
+    logs_.clear();
 }
 
 bool Driver::quitRequested() const {

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -123,8 +124,9 @@ public:
     const RecentLog<SoundEvent>& sounds() const { return scene_->audio().log(); }
     // Clip names started since the given index into sounds().
     std::vector<std::string> clipsStarted(std::size_t since = 0) const;
-    const std::vector<LogLine>& logs() const { return logs_; }
-    void clearLogs() { logs_.clear(); }
+    // The log lines so far, a copy: lines may come from the plugin's threads while it is read.
+    std::vector<LogLine> logs() const;
+    void clearLogs();
 
 private:
     Vector2 toScreen(Vector2 world) const;
@@ -135,6 +137,7 @@ private:
     std::int64_t framesRun_ = 0;
     std::optional<std::int64_t> frameLimit_;  // in framesRun_
     bool frameLimitReached_ = false;
+    mutable std::mutex logsMutex_;  // guards logs_
     std::vector<LogLine> logs_;
     log::Sink previousSink_;
     std::optional<std::filesystem::path> tempSettings_;
