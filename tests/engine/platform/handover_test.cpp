@@ -176,7 +176,7 @@ TEST_F(HandoverTest, ReportsKeepArrivingWhileFramesRun) {
         });
     }
     // Frames run while the workers post: each report still arrives once, in its thread's order.
-    const auto all = static_cast<std::size_t>(kThreads * kEach);
+    const std::size_t all = std::size_t{kThreads} * kEach;
     for (int frame = 0; frame < 100000 && receiver.reports.size() < all; ++frame) {
         driver.frames(1);
     }
