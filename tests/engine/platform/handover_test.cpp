@@ -146,10 +146,10 @@ TEST_F(HandoverTest, FourThreadsOfInvocationsArriveOnceEachInEachThreadsOrderOnT
     }
     fake.joinWorkers();
     EXPECT_TRUE(receiver.reports.empty()) << "a report ran before the drain";
-    EXPECT_EQ(handover.pending(), static_cast<std::size_t>(kThreads * kEach));
+    EXPECT_EQ(handover.pending(), std::size_t{kThreads} * kEach);
 
     driver.frames(1);
-    ASSERT_EQ(receiver.reports.size(), static_cast<std::size_t>(kThreads * kEach));
+    ASSERT_EQ(receiver.reports.size(), std::size_t{kThreads} * kEach);
     std::array<int, kThreads> next{};
     for (const Report& r : receiver.reports) {
         ASSERT_GE(r.thread, 0);
@@ -182,7 +182,7 @@ TEST_F(HandoverTest, ReportsKeepArrivingWhileFramesRun) {
     }
     fake.joinWorkers();
     driver.frames(1);
-    ASSERT_EQ(receiver.reports.size(), static_cast<std::size_t>(kThreads * kEach));
+    ASSERT_EQ(receiver.reports.size(), std::size_t{kThreads} * kEach);
     std::array<int, kThreads> next{};
     for (const Report& r : receiver.reports) {
         EXPECT_EQ(r.n, next[static_cast<std::size_t>(r.thread)]++);
