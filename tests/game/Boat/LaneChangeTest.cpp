@@ -5,8 +5,6 @@
 namespace camp {
 namespace {
 
-using engine::Vector3;
-
 class BoatLaneChangeTest : public testing::BoatTest {
 protected:
     void SetUp() override {

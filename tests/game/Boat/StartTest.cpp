@@ -156,7 +156,7 @@ TEST_F(BoatStartTest, CountsTooLargeForTheCourseMakeWhatFitsAndTheRaceGoesOn) {
     const std::size_t templateItems = v.Items.size();
     driver.frames(1);
     EXPECT_GT(v.Items.size(), templateItems + 10);
-    EXPECT_LT(v.Items.size(), templateItems + 60 * 4);
+    EXPECT_LT(v.Items.size(), templateItems + std::size_t{60} * 4);
     ASSERT_GE(driver.runUntil([&] { return v.IsHint; }, 10), 0);
 }
 
