@@ -214,9 +214,9 @@ engine::Routine ButterfliesController::MoveCharacter(Vector3 point, Ref<Butterfl
     side->setLocalScale(point.x < standing->position().x ? kFacingLeft : kFacingRight);
     co_await engine::seconds(kTurnPause);
 
-    const bool isAskedFor = butterfly && CurrentTargetitemIndex < static_cast<int>(TargetItemNames.size()) &&
-                            butterfly->gameObject().name() ==
-                                TargetItemNames[static_cast<std::size_t>(CurrentTargetitemIndex)];
+    const bool isAskedFor =
+        butterfly && CurrentTargetitemIndex < static_cast<int>(TargetItemNames.size()) &&
+        butterfly->gameObject().name() == TargetItemNames[static_cast<std::size_t>(CurrentTargetitemIndex)];
     if (isAskedFor && standing) {
         const float distance =
             engine::Vector2::distance(butterfly->transform().position().xy(), standing->position().xy());
@@ -287,8 +287,9 @@ engine::Routine ButterfliesController::HideAfter(Ref<ButterflyController> butter
 // The first empty slot takes the butterfly's small icon, turned; with no empty slot or no icon
 // of that name, nothing changes.
 void ButterfliesController::PutIconInNextSlot(const std::string& name) {
-    const auto slot = std::find_if(TargetItemSpritesCollected.begin(), TargetItemSpritesCollected.end(),
-                                   [](const Ref<engine::SpriteRenderer>& s) { return s && s->sprite() == kEmptySlot; });
+    const auto slot =
+        std::find_if(TargetItemSpritesCollected.begin(), TargetItemSpritesCollected.end(),
+                     [](const Ref<engine::SpriteRenderer>& s) { return s && s->sprite() == kEmptySlot; });
     const std::string icon = name + "SmallIcon";
     const auto found = std::find(TargetItemSpritesSmallIcon.begin(), TargetItemSpritesSmallIcon.end(), icon);
     if (slot == TargetItemSpritesCollected.end() || found == TargetItemSpritesSmallIcon.end()) {
@@ -330,7 +331,8 @@ void ButterfliesController::ShowPicture(const std::string& name) {
     }
 }
 
-void ButterfliesController::SetFlag(const Ref<engine::GameObject>& figure, std::string_view flag, bool value) {
+void ButterfliesController::SetFlag(const Ref<engine::GameObject>& figure, std::string_view flag,
+                                    bool value) {
     if (!figure) {
         return;
     }

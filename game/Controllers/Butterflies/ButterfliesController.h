@@ -65,8 +65,8 @@ public:
     // --- state
     std::vector<butterflies::MotionScenario> MotionScenarios;
     // The butterflies in the order they are asked for; shuffled when the view is created.
-    std::vector<std::string> TargetItemNames{"ButterflyBlue", "ButterflyRed", "ButterflyOrange", "ButterflyRed2",
-                                             "ButterflyRed3"};
+    std::vector<std::string> TargetItemNames{"ButterflyBlue", "ButterflyRed", "ButterflyOrange",
+                                             "ButterflyRed2", "ButterflyRed3"};
     // The one asked for now, which is also how many have been caught.
     int CurrentTargetitemIndex = 0;
     engine::Ref<ButterflyController> TmpButterfly;          // tapped last

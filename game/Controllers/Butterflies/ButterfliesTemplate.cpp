@@ -174,9 +174,8 @@ void BuildCollectedPanel(GameObject& rightBorder, ButterfliesController& view) {
     for (int i = 0; i < ButterfliesController::kCount; ++i) {
         const Vector3 at{(static_cast<float>(i) - 2) * kSlotSpacing, 0, 0};
         GameObject& frame = AddSprite(panel, "Slot" + std::to_string(i), "ButterfliesSlot", at);
-        GameObject& slot =
-            AddSprite(frame, "Collected" + std::to_string(i), std::string(ButterfliesController::kEmptySlot),
-                      {0, 0, -0.1f});
+        GameObject& slot = AddSprite(frame, "Collected" + std::to_string(i),
+                                     std::string(ButterfliesController::kEmptySlot), {0, 0, -0.1f});
         view.TargetItemSpritesCollected.emplace_back(slot.getComponent<engine::SpriteRenderer>());
     }
 }
@@ -192,32 +191,32 @@ std::vector<engine::AudioClip> Clips() {
 }  // namespace
 
 engine::Template ButterfliesTemplate() {
-    return engine::Template{"Butterflies", [](GameObject& root) {
-                                root.addComponent<engine::AudioSource>();
-                                auto& view = root.addComponent<ButterfliesController>();
-                                view.AudioClips = Clips();
+    return engine::Template{
+        "Butterflies", [](GameObject& root) {
+            root.addComponent<engine::AudioSource>();
+            auto& view = root.addComponent<ButterfliesController>();
+            view.AudioClips = Clips();
 
-                                GameObject& music = root.addChild("BackgroundSound");
-                                auto& source = music.addComponent<engine::AudioSource>();
-                                source.setLoop(true);
-                                view.Background = source;
+            GameObject& music = root.addChild("BackgroundSound");
+            auto& source = music.addComponent<engine::AudioSource>();
+            source.setLoop(true);
+            view.Background = source;
 
-                                BuildGarden(root);
-                                BuildButterflies(root, view);
-                                BuildChild(root, view);
-                                BuildTargetPanel(root, view);
+            BuildGarden(root);
+            BuildButterflies(root, view);
+            BuildChild(root, view);
+            BuildTargetPanel(root, view);
 
-                                GameObject& leftBorder = root.addChild("LeftBorder");
-                                view.LeftBorder = leftBorder.transform();
-                                GameObject& back =
-                                    AddSprite(leftBorder, "BtnBack", "ButterfliesBtnBack", {0.2f, 0.8f, kButtonZ});
-                                back.addComponent<engine::BoxCollider2D>();
-                                back.addComponent<ButterfliesButtonController>();
+            GameObject& leftBorder = root.addChild("LeftBorder");
+            view.LeftBorder = leftBorder.transform();
+            GameObject& back = AddSprite(leftBorder, "BtnBack", "ButterfliesBtnBack", {0.2f, 0.8f, kButtonZ});
+            back.addComponent<engine::BoxCollider2D>();
+            back.addComponent<ButterfliesButtonController>();
 
-                                GameObject& rightBorder = root.addChild("RightBorder");
-                                view.RightBorder = rightBorder.transform();
-                                BuildCollectedPanel(rightBorder, view);
-                            }};
+            GameObject& rightBorder = root.addChild("RightBorder");
+            view.RightBorder = rightBorder.transform();
+            BuildCollectedPanel(rightBorder, view);
+        }};
 }
 
 }  // namespace camp
