@@ -23,7 +23,7 @@ namespace camp::testing {
 // The same unit for every float draw until the test changes it; integer draws give 0.
 class SteadyRandom final : public engine::RandomGenerator {
 public:
-    explicit SteadyRandom(float unit) : unit(unit) {}
+    explicit SteadyRandom(float first) : unit(first) {}
     float nextUnit() override { return unit; }
     std::uint32_t nextBelow(std::uint32_t) override { return 0; }
     float unit;
