@@ -34,13 +34,16 @@ TEST(PoseAtTest, InterpolatesBetweenKeysAndHoldsOrLoopsAfterTheLast) {
         {1.25, true, 0.1f, 5, "Up"},   // looping: again from the start after 1 s
         {3.5, true, 0.2f, 10, ""},     //
     };
+    const Motion once = Hop(false);
+    const Motion looping = Hop(true);
     for (const Case& c : cases) {
-        const Pose pose = poseAt(Hop(c.loops), c.seconds);
+        const Pose pose = poseAt(c.loops ? looping : once, c.seconds);
         EXPECT_NEAR(pose.offset.y, c.y, 1e-5f) << c.seconds << (c.loops ? " looping" : "");
         EXPECT_NEAR(pose.degrees, c.degrees, 1e-4f) << c.seconds;
         EXPECT_EQ(pose.sprite, c.sprite) << c.seconds;
     }
-    const Pose rest = poseAt(Motion{"IsHappy", "", {}, true}, 3);
+    const Motion still{"IsHappy", "", {}, true};
+    const Pose rest = poseAt(still, 3);
     EXPECT_EQ(rest.offset, (Vector2{0, 0}));
     EXPECT_EQ(rest.degrees, 0);
     EXPECT_TRUE(rest.sprite.empty());
