@@ -7,7 +7,6 @@
 namespace camp {
 namespace {
 
-using engine::Vector2;
 using engine::Vector3;
 using ButterfliesCatchTest = testing::ButterfliesTest;
 

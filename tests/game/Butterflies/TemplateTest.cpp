@@ -14,7 +14,6 @@
 namespace camp {
 namespace {
 
-using engine::Vector3;
 using ButterfliesTemplateTest = testing::ButterfliesTest;
 
 const std::vector<std::string> kNames{"ButterflyBlue", "ButterflyRed", "ButterflyOrange", "ButterflyRed2",
