@@ -1,7 +1,6 @@
 #include "game/Controllers/Butterflies/ButterfliesController.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "engine/core/mathf.h"
