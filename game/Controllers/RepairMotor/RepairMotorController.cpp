@@ -58,9 +58,10 @@ bool StepToward(Transform& object, Vector3 target, float speed, float deltaTime)
     return object.position() == target;
 }
 
-void AddToScale(Transform& object, float dx, float dy) {
+// Sets the x scale and moves y by as much; z stays.
+void GrowXYTo(Transform& object, float x) {
     const Vector3 s = object.localScale();
-    object.setLocalScale({s.x + dx, s.y + dy, s.z});
+    object.setLocalScale({x, s.y + (x - s.x), s.z});
 }
 
 }  // namespace
@@ -240,16 +241,15 @@ void RepairMotorController::HidePanelFromNewItems() {
     panelUp_.restart(MovePanel(kPanelUp, &RepairMotorController::isCanHidePanel));
 }
 
-// Starting the other motion clears `goesOn`, which ends this one at its next step.
+// From the next frame on, so that a spare put back in the panel right after the panel was put
+// at 1.4 lands in its place. Starting the other motion clears `goesOn`, which ends this one at
+// its next step.
 engine::Routine RepairMotorController::MovePanel(Vector2 to, bool RepairMotorController::*goesOn) {
     const Ref<Transform> panel = PanelFormNewItems;
-    while (panel && this->*goesOn) {
-        const Vector3 target{to.x, to.y, panel->position().z};
-        if (StepToward(*panel, target, kPanelSpeed, scene().deltaTime())) {
-            co_return;
-        }
+    do {
         co_await engine::nextFrame();
-    }
+    } while (panel && this->*goesOn &&
+             !StepToward(*panel, {to.x, to.y, panel->position().z}, kPanelSpeed, scene().deltaTime()));
 }
 
 // --- the spares go in
@@ -260,18 +260,18 @@ void RepairMotorController::ShowHintDetail(engine::GameObject& outline) {
     startRoutine(PulseOutline(outline.transform()));
 }
 
-// Up to 1.15 and back to 1, a hundredth a frame; the last step of each way lands on its turning
-// point, which summed hundredths would overshoot in float. A step that finds the backpack's
-// IsScaling set ends the pulse where it stands.
+// Up to 1.15 and back to 1, a hundredth a frame. The scale is kept on hundredths: summed in
+// float they drift, and the pulse would take a step more each way. A step that finds the
+// backpack's IsScaling set ends the pulse where it stands.
 engine::Routine RepairMotorController::PulseOutline(Ref<Transform> outline) {
     while (outline && !GameCore::IsScaling && outline->localScale().x < kOutlineLargest) {
-        const float step = std::min(kOutlineStep, kOutlineLargest - outline->localScale().x);
-        AddToScale(*outline, step, step);
+        const float x = outline->localScale().x;
+        GrowXYTo(*outline, std::min(engine::roundToTwoDecimals(x + kOutlineStep), kOutlineLargest));
         co_await engine::nextFrame();
     }
     while (outline && !GameCore::IsScaling && outline->localScale().x > kOutlineRest) {
-        const float step = std::min(kOutlineStep, outline->localScale().x - kOutlineRest);
-        AddToScale(*outline, -step, -step);
+        const float x = outline->localScale().x;
+        GrowXYTo(*outline, std::max(engine::roundToTwoDecimals(x - kOutlineStep), kOutlineRest));
         co_await engine::nextFrame();
     }
 }
