@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "game/Controllers/PlayerPrefsController.h"
+#include "game/Controllers/ScreenBorders.h"
 #include "game/Core/GameCore.h"
 #include "game/Core/MapViewBase.h"
 #include "game/Services/Ads/Ads.h"
@@ -15,6 +16,13 @@ constexpr engine::Color kBlack{0, 0, 0, 1};
 constexpr engine::Color kClear{0, 0, 0, 0};
 constexpr engine::Vector3 kCameraHome{0, 0, -10};
 
+// The fades of the three switches: to black and back to clear.
+constexpr MainController::FadeRate kFullSwitchDarkens{.inc = 0.01f, .offset = 0.03f, .growth = 0.001f};
+constexpr MainController::FadeRate kFullSwitchClears{.inc = 0.001f, .offset = 0.01f, .growth = 0.001f};
+constexpr MainController::FadeRate kQuickReturn{.inc = 0.14f};
+constexpr MainController::FadeRate kContinueDarkens{.inc = 0.001f, .offset = 0.05f, .growth = 0.0015f};
+constexpr MainController::FadeRate kContinueClears{.inc = 0.03f};
+
 template <class T>
 const T& pick(engine::Random& random, const std::vector<T>& list) {
     return list[static_cast<std::size_t>(random.range(0, static_cast<int>(list.size())))];
@@ -23,19 +31,11 @@ const T& pick(engine::Random& random, const std::vector<T>& list) {
 
 void MainController::onCreated() {
     // The shell's borders go to the screen's edges when the scene loads.
-    if (const engine::Camera* camera = scene().mainCamera()) {
-        const float xL = camera->screenToWorld({0, 0, 0}).x;
-        if (LeftBorder) {
-            LeftBorder->setPosition({xL, 0, 0});
-        }
-        if (RightBorder) {
-            RightBorder->setPosition({std::fabs(xL), 0, 0});
-        }
-    }
+    PlaceBorders(scene(), LeftBorder, RightBorder);
 }
 
 void MainController::onStart() {
-    audioSource_ = gameObject().getComponent<engine::AudioSource>();
+    sound_.SetSource(gameObject().getComponent<engine::AudioSource>());
 }
 
 const engine::Template& MainController::TemplateOf(ViewsType type) const {
@@ -83,8 +83,7 @@ void MainController::NextViewInstantiate(engine::GameObject& oldView, ViewsType 
     if (isChangingLevel) {
         return;
     }
-    stopRoutine(runningSwitch_);
-    runningSwitch_ = startRoutine(FullSwitch(oldView, oldView.name(), newViewType));
+    runningSwitch_.restart(FullSwitch(oldView, oldView.name(), newViewType));
     StopAllSounds();
 }
 
@@ -96,8 +95,7 @@ void MainController::GoBackToMap(engine::GameObject& oldView) {
     if (isChangingLevel) {
         return;
     }
-    stopRoutine(runningSwitch_);
-    runningSwitch_ = startRoutine(QuickReturn(oldView));
+    runningSwitch_.restart(QuickReturn(oldView));
     StopAllSounds();
 }
 
@@ -108,9 +106,8 @@ void MainController::ClickBtnContinue() {
     StopAllSounds();
     if (runningSwitch_.isRunning()) {
         isChangingLevel = false;
-        stopRoutine(runningSwitch_);
     }
-    runningSwitch_ = startRoutine(ContinueSwitch());
+    runningSwitch_.restart(ContinueSwitch());
 }
 
 // --- the switches
@@ -118,72 +115,85 @@ void MainController::ClickBtnContinue() {
 engine::Routine MainController::FullSwitch(engine::Ref<engine::GameObject> oldView, std::string oldViewName,
                                            ViewsType newViewType) {
     co_await engine::seconds(0.5);
+    if (IsFinishOfAGame(oldViewName, newViewType)) {
+        co_await FinishEffects();
+    }
+    StartDarkening();
+    co_await FadeTo(kBlack, kFullSwitchDarkens);
+    SwapViews(oldView, oldViewName, newViewType);
+    co_await Uncover(kFullSwitchClears);
+}
 
+engine::Routine MainController::QuickReturn(engine::Ref<engine::GameObject> oldView) {
+    isChangingLevel = true;
+    co_await FadeTo(kBlack, kQuickReturn);
+    ReturnToTheMap(oldView);
+    co_await FadeTo(kClear, kQuickReturn);
+}
+
+engine::Routine MainController::ContinueSwitch() {
+    StartDarkening();
+    co_await FadeTo(kBlack, kContinueDarkens);
+    MakeAFreshMap();
+    co_await Uncover(kContinueClears);
+}
+
+// --- their steps
+
+bool MainController::IsFinishOfAGame(const std::string& oldViewName, ViewsType newViewType) {
     const bool fromAGame = oldViewName != "MainMenu" && oldViewName != "Map(Clone)";
     const bool toAGame = newViewType != ViewsType::MainMenu && newViewType != ViewsType::RepairMotor &&
                          newViewType != ViewsType::RepairWheel;
-    if (fromAGame && toAGame) {
-        PlaySound(pick(scene().random(), ClipsForFinishView));
-        for (const engine::Ref<engine::ParticleSystem>& burst : Particles) {
-            if (burst) {
-                const engine::Vector2 at = GetRandomPositionForParticle();
-                burst->transform().setPosition({at.x, at.y, burst->transform().position().z});
-                burst->play();
-            }
-            co_await engine::seconds(scene().random().range(0.0f, 0.05f));
-        }
-        co_await engine::seconds(1.6);
-    }
+    return fromAGame && toAGame;
+}
 
+engine::Routine MainController::FinishEffects() {
+    PlaySound(pick(scene().random(), ClipsForFinishView));
+    for (const engine::Ref<engine::ParticleSystem>& burst : Particles) {
+        if (burst) {
+            const engine::Vector2 at = GetRandomPositionForParticle();
+            burst->transform().setPosition({at.x, at.y, burst->transform().position().z});
+            burst->play();
+        }
+        co_await engine::seconds(scene().random().range(0.0f, 0.05f));
+    }
+    co_await engine::seconds(1.6);
+}
+
+void MainController::StartDarkening() {
     SetColliderEnabled(true);
     isChangingLevel = true;
-    float inc = 0.01f;
-    while (FadeColor() != kBlack) {
-        SetFadeColor(engine::lerp(FadeColor(), kBlack, inc + 0.03f));
-        inc += 0.001f;
+}
+
+engine::Routine MainController::FadeTo(engine::Color target, FadeRate rate) {
+    while (FadeColor() != target) {
+        SetFadeColor(engine::lerp(FadeColor(), target, rate.inc + rate.offset));
+        rate.inc += rate.growth;
         co_await engine::nextFrame();
     }
+}
 
-    // The swap, in one frame.
-    engine::Transform* main = &transform();
+engine::Routine MainController::Uncover(FadeRate rate) {
+    while (FadeColor() != kClear) {
+        // Taps get through again once the screen is nearly clear.
+        if (FadeColor().a < 0.2f && IsColliderEnabled()) {
+            SetColliderEnabled(false);
+        }
+        SetFadeColor(engine::lerp(FadeColor(), kClear, rate.inc + rate.offset));
+        rate.inc += rate.growth;
+        co_await engine::nextFrame();
+    }
+    SetColliderEnabled(false);
+}
+
+void MainController::SwapViews(const engine::Ref<engine::GameObject>& oldView, const std::string& oldViewName,
+                               ViewsType newViewType) {
     if (newViewType == ViewsType::MainMenu && GameCore::Kite) {
         scene().destroy(GameCore::Kite);
     }
-    if (audioSource_) {
-        audioSource_->setClip({});
-    }
-    if (GameCore::Kite && GameCore::Kite->gameObject().activeSelf()) {
-        GameCore::Kite->gameObject().setActive(false);
-    }
-    engine::Ref<engine::GameObject> newView;
-    switch (newViewType) {
-        case ViewsType::MainMenu:
-            engine::setActive(BtnContinue, false);
-            newView = MainMenu;
-            break;
-        case ViewsType::GatheringThings:
-            newView = scene().instantiate(GatheringThings, main);
-            if (PlayerPrefsController::GetEnambleView()) {
-                engine::setActive(BtnContinue, true);
-            }
-            break;
-        case ViewsType::Map:
-            engine::setActive(BtnContinue, false);
-            if (CurrentMap) {
-                PutCameraAtOrigin();
-                newView = CurrentMap;
-            } else {
-                engine::GameObject& map = scene().instantiate(Map, main);
-                map.transform().setPosition({8.93f, 0, 0});
-                PlayerPrefsController::SetEnambleView(true);
-                CurrentMap = map;
-                newView = map;
-            }
-            break;
-        default:
-            newView = scene().instantiate(TemplateOf(newViewType), main);
-            break;
-    }
+    ClearShellClip();
+    HideTheKite();
+    const engine::Ref<engine::GameObject> newView = NewView(newViewType);
     if (oldViewName != "Map(Clone)" && oldViewName != "MainMenu") {
         scene().destroy(oldView);
     } else {
@@ -201,60 +211,53 @@ engine::Routine MainController::FullSwitch(engine::Ref<engine::GameObject> oldVi
     }
     isChangingLevel = false;
     Marn::Ads::MarnSupport::InterstitialShow(nullptr);
-
-    inc = 0.001f;
-    while (FadeColor() != kClear) {
-        if (FadeColor().a < 0.2f && IsColliderEnabled()) {
-            SetColliderEnabled(false);
-        }
-        SetFadeColor(engine::lerp(FadeColor(), kClear, inc + 0.01f));
-        inc += 0.001f;
-        co_await engine::nextFrame();
-    }
-    SetColliderEnabled(false);
 }
 
-engine::Routine MainController::QuickReturn(engine::Ref<engine::GameObject> oldView) {
-    isChangingLevel = true;
-    while (FadeColor() != kBlack) {
-        SetFadeColor(engine::lerp(FadeColor(), kBlack, 0.14f));
-        co_await engine::nextFrame();
+engine::Ref<engine::GameObject> MainController::NewView(ViewsType newViewType) {
+    engine::Transform* main = &transform();
+    switch (newViewType) {
+        case ViewsType::MainMenu:
+            engine::setActive(BtnContinue, false);
+            return MainMenu;
+        case ViewsType::GatheringThings: {
+            engine::GameObject& view = scene().instantiate(GatheringThings, main);
+            if (PlayerPrefsController::GetEnambleView()) {
+                engine::setActive(BtnContinue, true);
+            }
+            return view;
+        }
+        case ViewsType::Map: {
+            engine::setActive(BtnContinue, false);
+            if (CurrentMap) {
+                PutCameraAtOrigin();
+                return CurrentMap;
+            }
+            engine::GameObject& map = scene().instantiate(Map, main);
+            map.transform().setPosition({8.93f, 0, 0});
+            PlayerPrefsController::SetEnambleView(true);
+            CurrentMap = map;
+            return map;
+        }
+        default:
+            return scene().instantiate(TemplateOf(newViewType), main);
     }
+}
 
+void MainController::ReturnToTheMap(const engine::Ref<engine::GameObject>& oldView) {
     isChangingLevel = false;
-    if (GameCore::Kite && GameCore::Kite->gameObject().activeSelf()) {
-        GameCore::Kite->gameObject().setActive(false);
-    }
+    HideTheKite();
     PutCameraAtOrigin();
-    if (audioSource_) {
-        audioSource_->setClip({});
-    }
+    ClearShellClip();
     scene().destroy(oldView);
     engine::setActive(CurrentMap, true);
     if (CurrentMap) {
         StartMapFollow(*CurrentMap);
     }
-
-    while (FadeColor() != kClear) {
-        SetFadeColor(engine::lerp(FadeColor(), kClear, 0.14f));
-        co_await engine::nextFrame();
-    }
 }
 
-engine::Routine MainController::ContinueSwitch() {
-    SetColliderEnabled(true);
-    isChangingLevel = true;
-    float inc = 0.001f;
-    while (FadeColor() != kBlack) {
-        SetFadeColor(engine::lerp(FadeColor(), kBlack, inc + 0.05f));
-        inc += 0.0015f;
-        co_await engine::nextFrame();
-    }
-
+void MainController::MakeAFreshMap() {
     engine::setActive(BtnContinue, false);
-    if (audioSource_) {
-        audioSource_->setClip({});
-    }
+    ClearShellClip();
     // Every view under "Main" goes, and a finished kite with them; the menu and the bursts stay.
     const std::vector<engine::Transform*> children = transform().children();
     for (engine::Transform* child : children) {
@@ -267,15 +270,6 @@ engine::Routine MainController::ContinueSwitch() {
     CurrentMap = scene().instantiate(Map, &transform());
     isChangingLevel = false;
     Marn::Ads::MarnSupport::InterstitialShow(nullptr);
-
-    while (FadeColor() != kClear) {
-        if (FadeColor().a < 0.2f && IsColliderEnabled()) {
-            SetColliderEnabled(false);
-        }
-        SetFadeColor(engine::lerp(FadeColor(), kClear, 0.03f));
-        co_await engine::nextFrame();
-    }
-    SetColliderEnabled(false);
 }
 
 // --- sounds and bursts
@@ -299,10 +293,7 @@ engine::Routine MainController::FadeOut(engine::Ref<engine::AudioSource> source)
 }
 
 void MainController::PlaySound(const engine::AudioClip& clip) {
-    if (audioSource_) {
-        audioSource_->setClip(clip);
-        audioSource_->play();
-    }
+    sound_.PlayOnce(clip);
 }
 
 engine::AudioClip MainController::GetRandomAudioClip() {
@@ -325,6 +316,18 @@ engine::Vector2 MainController::GetRandomPositionForParticle() {
 }
 
 // --- helpers
+
+void MainController::ClearShellClip() {
+    if (sound_.Source()) {
+        sound_.Source()->setClip({});
+    }
+}
+
+void MainController::HideTheKite() {
+    if (GameCore::Kite && GameCore::Kite->gameObject().activeSelf()) {
+        GameCore::Kite->gameObject().setActive(false);
+    }
+}
 
 void MainController::PutCameraAtOrigin() {
     if (engine::Camera* camera = scene().mainCamera()) {

@@ -19,7 +19,9 @@
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/routine_slot.h"
 #include "engine/scene/template.h"
+#include "game/Controllers/SoundByName.h"
 #include "game/Core/ViewsType.h"
 
 namespace camp {
@@ -65,13 +67,37 @@ public:
     // The template of a view type; MainMenu has none (an empty template).
     const engine::Template& TemplateOf(ViewsType type) const;
 
+    // How a fade's blend factor runs: each frame the colour moves toward its target by
+    // inc + offset, then inc grows by growth.
+    struct FadeRate {
+        float inc = 0;
+        float offset = 0;
+        float growth = 0;
+    };
+
 private:
+    // The three switches, each as its steps: darken, swap, clear again.
     engine::Routine FullSwitch(engine::Ref<engine::GameObject> oldView, std::string oldViewName,
                                ViewsType newViewType);
     engine::Routine QuickReturn(engine::Ref<engine::GameObject> oldView);
     engine::Routine ContinueSwitch();
-    engine::Routine FadeOut(engine::Ref<engine::AudioSource> source);
 
+    static bool IsFinishOfAGame(const std::string& oldViewName, ViewsType newViewType);
+    engine::Routine FinishEffects();
+    // Blocks taps and closes the guard for the fade to black.
+    void StartDarkening();
+    engine::Routine FadeTo(engine::Color target, FadeRate rate);
+    // The fade back to clear, which lets taps through again near its end.
+    engine::Routine Uncover(FadeRate rate);
+    void SwapViews(const engine::Ref<engine::GameObject>& oldView, const std::string& oldViewName,
+                   ViewsType newViewType);
+    engine::Ref<engine::GameObject> NewView(ViewsType newViewType);
+    void ReturnToTheMap(const engine::Ref<engine::GameObject>& oldView);
+    void MakeAFreshMap();
+
+    engine::Routine FadeOut(engine::Ref<engine::AudioSource> source);
+    void ClearShellClip();
+    void HideTheKite();
     void PutCameraAtOrigin();
     void StartMapFollow(engine::GameObject& map);
     void SetFadeColor(engine::Color c);
@@ -79,8 +105,8 @@ private:
     bool IsColliderEnabled() const;
     void SetColliderEnabled(bool enabled);
 
-    engine::RoutineHandle runningSwitch_;
-    engine::Ref<engine::AudioSource> audioSource_;
+    engine::RoutineSlot runningSwitch_{*this};
+    SoundByName sound_{*this};
 };
 
 }  // namespace camp

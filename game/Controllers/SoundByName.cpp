@@ -48,18 +48,18 @@ void SoundByName::PlayLooped(std::string_view name, float seconds) {
     if (!MayPlay() || !Resolve(name, clip)) {
         return;
     }
-    loopStop_.stop();
     Start(clip, true);
-    loopStop_.restart(StopLoopAfter(seconds));
+    loopStop_.restart(StopLoopAfter(seconds));  // in place of any pending stop
 }
 
 void SoundByName::Start(const engine::AudioClip& clip, bool loop) {
-    if (source_) {
-        // The clip first: turning looping on would make a finished one-shot count as playing.
-        source_->setClip(clip);
-        source_->setLoop(loop);
-        source_->play();  // does nothing on a disabled source or without a clip
+    if (!MayPlay()) {
+        return;
     }
+    // The clip first: turning looping on would make a finished one-shot count as playing.
+    source_->setClip(clip);
+    source_->setLoop(loop);
+    source_->play();  // does nothing on a disabled source or without a clip
 }
 
 void SoundByName::Silence() {

@@ -53,8 +53,8 @@ public:
     void PlayLooped(std::string_view name, float seconds);
     bool IsLoopStopPending() const { return loopStop_.isRunning(); }
 
-    // The building blocks: puts the clip on the source with that looping and plays it (no
-    // pending stop is touched); stops the source and turns looping off.
+    // The building blocks: puts the clip on the source with that looping and plays it, gate
+    // permitting (no pending stop is touched); stops the source and turns looping off.
     void Start(const engine::AudioClip& clip, bool loop);
     void Silence();
 

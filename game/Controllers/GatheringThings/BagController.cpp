@@ -57,8 +57,7 @@ void BagController::MouseUp() {
         engine::Vector2::distance(transform().position().xy(), released->transform().position().xy());
     if (distance < kDropDistance) {
         GameCore::ItemApproached = true;
-        stopRoutine(carryIn_);
-        carryIn_ = startRoutine(MoveTargetItem());
+        carryIn_.restart(MoveTargetItem());
     } else if (GatheringThings) {
         GatheringThings->ItemMouseUpFaled();
     }

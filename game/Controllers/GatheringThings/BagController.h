@@ -8,6 +8,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/routine_slot.h"
 
 namespace camp {
 class GatheringThingsController;
@@ -37,7 +38,7 @@ private:
     engine::Routine ShowSparkle();
     void Unsubscribe();
 
-    engine::RoutineHandle carryIn_;
+    engine::RoutineSlot carryIn_{*this};
     bool subscribed_ = false;
 };
 

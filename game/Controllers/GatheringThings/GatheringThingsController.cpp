@@ -1,15 +1,14 @@
 #include "game/Controllers/GatheringThings/GatheringThingsController.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/core/mathf.h"
-#include "engine/render/camera.h"
 #include "engine/scene/message.h"
 #include "engine/scene/scene.h"
 #include "game/Controllers/GatheringThings/BagController.h"
 #include "game/Controllers/GatheringThings/TargetController.h"
 #include "game/Controllers/MainController.h"
+#include "game/Controllers/ScreenBorders.h"
 #include "game/Core/GameCore.h"
 #include "game/Core/ViewsType.h"
 
@@ -17,7 +16,7 @@ namespace camp {
 
 namespace {
 
-constexpr int kItemsPerMember = 3;
+constexpr std::size_t kItemsPerMember = 3;
 
 // Steps of each member, by curIndexFamily, and how long they loop on the walk-in.
 constexpr std::string_view kStepsClips[] = {"CharacterStepsFather", "CharacterStepsMother",
@@ -96,7 +95,7 @@ void GatheringThingsController::onCreated() {
     if (engine::GameObject* main = scene().find("Main")) {
         MainController = main->getComponent<camp::MainController>();
     }
-    audioSource_ = gameObject().getComponent<engine::AudioSource>();
+    sound_.SetSource(gameObject().getComponent<engine::AudioSource>());
 }
 
 void GatheringThingsController::onShown() {
@@ -109,15 +108,7 @@ void GatheringThingsController::onShown() {
 }
 
 void GatheringThingsController::onStart() {
-    if (const engine::Camera* camera = scene().mainCamera()) {
-        const float width = static_cast<float>(scene().screen().width());
-        if (LeftBorder) {
-            LeftBorder->setPosition({camera->screenToWorld({0, 0, 0}).x, 0, 0});
-        }
-        if (RightBorder) {
-            RightBorder->setPosition({camera->screenToWorld({width, 0, 0}).x, 0, 0});
-        }
-    }
+    PlaceBorders(scene(), LeftBorder, RightBorder);
 
     CharacterSize = 0.6f;
     if (Bag) {
@@ -210,7 +201,7 @@ void GatheringThingsController::ItemStartMoving() {
 
 void GatheringThingsController::ShowParticleSystem(engine::Vector2 position) {
     if (MainController) {
-        PlayClip(MainController->GetRandomMagicAudioClip(), false);
+        sound_.PlayOnce(MainController->GetRandomMagicAudioClip());
     }
     if (Particle) {
         engine::Transform& burst = Particle->transform();
@@ -238,7 +229,7 @@ void GatheringThingsController::TheThingCameUpAction() {
     const auto& items = ItemsFor(currentCharacter);
     if (currentItemIndex < static_cast<int>(items.size())) {
         const engine::Ref<engine::GameObject>& next = items[static_cast<std::size_t>(currentItemIndex)];
-        StartCloudRoutine(ShowCloudAnimation(SpriteNameOf(next)));
+        cloudRoutine_.restart(ShowCloudAnimation(SpriteNameOf(next)));
         if (bagController) {
             bagController->SetTargetItem(next);
         }
@@ -288,7 +279,7 @@ engine::Routine GatheringThingsController::MoveCharacterLeft() {
     engine::setActive(Bag, true);
     engine::setActive(CurrentMoveingSideCharacter, false);
     ShowIdleFigure();
-    StartBagRoutine(MoveBagOut());
+    bagRoutine_.restart(MoveBagOut());
 }
 
 void GatheringThingsController::ShowIdleFigure() {
@@ -344,7 +335,7 @@ void GatheringThingsController::ChangeCharacter(CharacterType next) {
 
 engine::Routine GatheringThingsController::MoveToNextCharacter(CharacterType next) {
     co_await engine::seconds(1);
-    StartBagRoutine(MoveBagBack());
+    bagRoutine_.restart(MoveBagBack());
 
     engine::setActive(CurrentIdleCharacter, false);
     engine::setActive(CurrentMoveingSideCharacter, true);
@@ -424,8 +415,7 @@ void GatheringThingsController::ShowCloud() {
     if (itemSprite) {
         SetIconScale(itemSprite->sprite());
     }
-    stopRoutine(iconRoutine_);
-    iconRoutine_ = startRoutine(BlendIconIn());
+    iconRoutine_.restart(BlendIconIn());
 }
 
 engine::Routine GatheringThingsController::BlendIconIn() {
@@ -499,7 +489,7 @@ engine::Routine GatheringThingsController::ShowCloudAnimation(std::string sprite
         co_await engine::nextFrame();
     }
 
-    stopRoutine(hintRoutine_);
+    hintRoutine_.stop();
     if (gameObject().activeInHierarchy()) {
         StartHint(TargetSprite);
     }
@@ -548,7 +538,7 @@ void GatheringThingsController::ClickBtnBackToMainMenuOfGatheringThingsViewActio
     PlaySound("BtnBack");
     isBtnClickedBack = true;
     StartCharacterRoutine(MoveCharacterRight());
-    StartBagRoutine(MoveBagBack());
+    bagRoutine_.restart(MoveBagBack());
     StartFade(itemSprite, 0);
     StartFade(cloudSprite, 0);
     engine::setActive(cloud, false);
@@ -561,73 +551,20 @@ void GatheringThingsController::ClickBtnBackToMainMenuOfGatheringThingsViewActio
 
 void GatheringThingsController::StartCharacterRoutine(engine::Routine routine) {
     StopCharacterRoutine();
-    characterRoutine_ = startRoutine(std::move(routine));
+    characterRoutine_.restart(std::move(routine));
 }
 
 void GatheringThingsController::StopCharacterRoutine() {
-    stopRoutine(characterRoutine_);
+    characterRoutine_.stop();
     isCanMovingCharacter = false;
 }
 
-void GatheringThingsController::StartBagRoutine(engine::Routine routine) {
-    stopRoutine(bagRoutine_);
-    bagRoutine_ = startRoutine(std::move(routine));
-}
-
 void GatheringThingsController::StartHint(std::string name) {
-    stopRoutine(hintRoutine_);
-    hintRoutine_ = startRoutine(HintTargetItem(std::move(name)));
-}
-
-void GatheringThingsController::StartCloudRoutine(engine::Routine routine) {
-    stopRoutine(cloudRoutine_);
-    cloudRoutine_ = startRoutine(std::move(routine));
+    hintRoutine_.restart(HintTargetItem(std::move(name)));
 }
 
 void GatheringThingsController::StartFade(const engine::Ref<engine::SpriteRenderer>& sprite, float alpha) {
-    if (sprite == cloudSprite) {
-        StartCloudRoutine(Fade(sprite, alpha));
-    } else {
-        stopRoutine(iconRoutine_);
-        iconRoutine_ = startRoutine(Fade(sprite, alpha));
-    }
-}
-
-// --- sound by name
-
-void GatheringThingsController::PlaySound(std::string_view name) {
-    const auto it = std::find_if(AudioClips.begin(), AudioClips.end(),
-                                 [name](const engine::AudioClip& clip) { return clip.name() == name; });
-    if (it != AudioClips.end()) {
-        PlayClip(*it, false);
-    }
-}
-
-void GatheringThingsController::PlaySoundLoop(std::string_view name, float seconds) {
-    const auto it = std::find_if(AudioClips.begin(), AudioClips.end(),
-                                 [name](const engine::AudioClip& clip) { return clip.name() == name; });
-    if (it != AudioClips.end()) {
-        PlayClip(*it, true);
-        soundStop_ = startRoutine(StopSoundAfter(seconds));
-    }
-}
-
-// Starting a sound replaces the one on the source and cancels a pending stop of a loop.
-void GatheringThingsController::PlayClip(const engine::AudioClip& clip, bool loop) {
-    if (!audioSource_ || !clip) {
-        return;
-    }
-    stopRoutine(soundStop_);
-    audioSource_->setClip(clip);
-    audioSource_->setLoop(loop);
-    audioSource_->play();
-}
-
-engine::Routine GatheringThingsController::StopSoundAfter(float seconds) {
-    co_await engine::seconds(seconds);
-    if (audioSource_) {
-        audioSource_->stop();
-    }
+    (sprite == cloudSprite ? cloudRoutine_ : iconRoutine_).restart(Fade(sprite, alpha));
 }
 
 }  // namespace camp

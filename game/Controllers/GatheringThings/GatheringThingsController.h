@@ -29,7 +29,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/routine_slot.h"
 #include "engine/scene/template.h"
+#include "game/Controllers/SoundByName.h"
 #include "game/Enums/CharacterType.h"
 
 namespace camp {
@@ -108,9 +110,9 @@ public:
     const std::vector<engine::Ref<engine::GameObject>>& ItemsFor(CharacterType member) const;
 
     // --- sound by name, on the view's own source
-    void PlaySound(std::string_view name);
+    void PlaySound(std::string_view name) { sound_.PlayOnce(name); }
     // Loops the clip and stops it after the given time.
-    void PlaySoundLoop(std::string_view name, float seconds);
+    void PlaySoundLoop(std::string_view name, float seconds) { sound_.PlayLooped(name, seconds); }
 
 private:
     engine::Routine MoveCharacterLeft();
@@ -123,7 +125,6 @@ private:
     engine::Routine MoveBagOut();
     engine::Routine MoveBagBack();
     engine::Routine DelayForFinish();
-    engine::Routine StopSoundAfter(float seconds);
 
     void ShowCloud();
     void ChangeCharacter(CharacterType next);
@@ -135,19 +136,16 @@ private:
 
     void StartCharacterRoutine(engine::Routine routine);
     void StopCharacterRoutine();
-    void StartBagRoutine(engine::Routine routine);
     void StartHint(std::string name);
-    void StartCloudRoutine(engine::Routine routine);
+    // One fade per sprite: the cloud's shares its slot with the change of icon.
     void StartFade(const engine::Ref<engine::SpriteRenderer>& sprite, float alpha);
-    void PlayClip(const engine::AudioClip& clip, bool loop);
 
-    engine::Ref<engine::AudioSource> audioSource_;
-    engine::RoutineHandle characterRoutine_;
-    engine::RoutineHandle bagRoutine_;
-    engine::RoutineHandle hintRoutine_;
-    engine::RoutineHandle cloudRoutine_;
-    engine::RoutineHandle iconRoutine_;
-    engine::RoutineHandle soundStop_;
+    SoundByName sound_{*this, AudioClips};
+    engine::RoutineSlot characterRoutine_{*this};
+    engine::RoutineSlot bagRoutine_{*this};
+    engine::RoutineSlot hintRoutine_{*this};
+    engine::RoutineSlot cloudRoutine_{*this};
+    engine::RoutineSlot iconRoutine_{*this};
     bool subscribed_ = false;
 };
 

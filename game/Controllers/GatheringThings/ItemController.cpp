@@ -54,15 +54,14 @@ void ItemController::onPointerUp() {
         GameCore::IsScaling = false;
         gameObject().setTag("Busy");
         // The bag carries it from here.
-        stopRoutine(wayHome_);
+        wayHome_.stop();
         return;
     }
     if (GatheringThings) {
         GatheringThings->PlaySoundRaturnItem();
     }
     // A second release on the way home starts the glide again from where the item is.
-    stopRoutine(wayHome_);
-    wayHome_ = startRoutine(MoveToStartPosition());
+    wayHome_.restart(MoveToStartPosition());
 }
 
 engine::Routine ItemController::MoveToStartPosition() {

@@ -10,6 +10,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/routine_slot.h"
 
 namespace camp {
 class GatheringThingsController;
@@ -34,7 +35,7 @@ private:
     engine::Routine MoveToStartPosition();
     bool IsBusy() const;
 
-    engine::RoutineHandle wayHome_;
+    engine::RoutineSlot wayHome_{*this};
 };
 
 }  // namespace camp::backpack

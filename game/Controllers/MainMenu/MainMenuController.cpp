@@ -1,11 +1,9 @@
 #include "game/Controllers/MainMenu/MainMenuController.h"
 
-#include <cmath>
-
 #include "engine/core/mathf.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
+#include "game/Controllers/ScreenBorders.h"
 #include "game/Core/GameCore.h"
 #include "game/Services/Ads/Ads.h"
 #include "game/Services/Extra/Extra.h"
@@ -68,7 +66,7 @@ void MainMenuController::onCreated() {
     if (engine::GameObject* main = scene().find("Main")) {
         MainController = main->getComponent<camp::MainController>();
     }
-    audioSource_ = gameObject().getComponent<engine::AudioSource>();
+    sound_.SetSource(gameObject().getComponent<engine::AudioSource>());
 }
 
 void MainMenuController::onShown() {
@@ -86,15 +84,7 @@ void MainMenuController::onShown() {
 
 void MainMenuController::onStart() {
     // Borders to the screen's edges; "BtnExit" moves with the left one.
-    if (const engine::Camera* camera = scene().mainCamera()) {
-        const float xL = camera->screenToWorld({0, 0, 0}).x;
-        if (LeftBorder) {
-            LeftBorder->setPosition({xL, 0, 0});
-        }
-        if (RightBorder) {
-            RightBorder->setPosition({std::fabs(xL), 0, 0});
-        }
-    }
+    PlaceBorders(scene(), LeftBorder, RightBorder);
 
     const float belowPlay = 0.15f - btnPlayWidth / 1.4f;
     btnPlayFinishPosition = {0, 0.15f, -1};
@@ -195,7 +185,7 @@ engine::Routine MainMenuController::MoveButtonBack(engine::Ref<engine::GameObjec
 }
 
 engine::Routine MainMenuController::MovePlayHomeAndStartTheTrip() {
-    co_await startRoutine(MoveButtonBack(btnPlay, btnPlayStartPosition, kPlayBackSpeed));
+    co_await MoveButtonBack(btnPlay, btnPlayStartPosition, kPlayBackSpeed);
     if (MainController) {
         MainController->NextViewInstantiate(gameObject(), ViewsType::GatheringThings);
     }
@@ -203,8 +193,8 @@ engine::Routine MainMenuController::MovePlayHomeAndStartTheTrip() {
 
 engine::Routine MainMenuController::CutPlaySound() {
     co_await engine::seconds(0.5);
-    if (audioSource_) {
-        audioSource_->setClip({});
+    if (sound_.Source()) {
+        sound_.Source()->setClip({});
     }
 }
 
@@ -230,13 +220,6 @@ void MainMenuController::ClickBtnMarn() {
     PlayAudio(AudioButtonGoToSite);
     if (Marn::Extra::IMarnExtra* extra = extras()) {
         extra->ShowSite();
-    }
-}
-
-void MainMenuController::PlayAudio(const engine::AudioClip& clip) {
-    if (audioSource_) {
-        audioSource_->setClip(clip);
-        audioSource_->play();
     }
 }
 

@@ -18,6 +18,7 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
 #include "game/Controllers/MainController.h"
+#include "game/Controllers/SoundByName.h"
 
 namespace camp {
 
@@ -62,7 +63,7 @@ public:
     void ClickBtnMarn();
 
     // Sets the clip on the menu's own source and plays it once.
-    void PlayAudio(const engine::AudioClip& clip);
+    void PlayAudio(const engine::AudioClip& clip) { sound_.PlayOnce(clip); }
 
     // --- the services' callbacks
     void OnMarnAdsStart();
@@ -79,7 +80,7 @@ private:
     engine::Routine MovePlayHomeAndStartTheTrip();
     engine::Routine CutPlaySound();
 
-    engine::Ref<engine::AudioSource> audioSource_;
+    SoundByName sound_{*this};
     bool areFinishPositionsFixed_ = false;
 };
 

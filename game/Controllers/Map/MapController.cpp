@@ -9,6 +9,7 @@
 #include "engine/render/animator.h"
 #include "engine/scene/scene.h"
 #include "game/Controllers/Map/CharacterController.h"
+#include "game/Controllers/ScreenBorders.h"
 #include "game/Core/GameCore.h"
 
 namespace camp {
@@ -55,7 +56,7 @@ std::span<const engine::MessageHandler> MapController::messages() const {
 // --- lifecycle
 
 void MapController::onCreated() {
-    effects_ = gameObject().getComponent<engine::AudioSource>();
+    sound_.SetSource(gameObject().getComponent<engine::AudioSource>());
     if (Boat && Boat->childCount() >= 2) {
         BoatSpriteRenderer = Boat->child(0).gameObject().getComponent<engine::SpriteRenderer>();
         BoatForegroundSpriteRenderer = Boat->child(1).gameObject().getComponent<engine::SpriteRenderer>();
@@ -67,7 +68,7 @@ void MapController::onCreated() {
 
 void MapController::onShown() {
     ShowKite();
-    PlaceLeftBorder();
+    PlaceBorders(scene(), LeftBorder);
     if (isStart) {
         ShowingSteps();
     }
@@ -90,7 +91,7 @@ void MapController::onStart() {
 
 void MapController::lateUpdate() {
     // After every other per-frame move, so the border sits where the camera ended up.
-    PlaceLeftBorder();
+    PlaceBorders(scene(), LeftBorder);
 }
 
 void MapController::onHidden() {
@@ -99,7 +100,7 @@ void MapController::onHidden() {
     }
     isMovingCamera = false;
     isMovingCharacter = false;
-    stopRoutine(runningWalk_);
+    runningWalk_.stop();
 }
 
 void MapController::onDestroyed() {
@@ -113,8 +114,8 @@ void MapController::ShowingSteps() {
         FinishArrivalAtOnce();
     }
     StartWandering();
-    if (effects_) {
-        effects_->setClip({});
+    if (sound_.Source()) {
+        sound_.Source()->setClip({});
     }
     if (AudioBird) {
         AudioBird->setEnabled(true);
@@ -124,8 +125,8 @@ void MapController::ShowingSteps() {
     } else {
         ShowSoundCharactersInRightCoast();
     }
-    if (effects_) {
-        effects_->setEnabled(true);
+    if (sound_.Source()) {
+        sound_.Source()->setEnabled(true);
     }
     startRoutine(MoveSkys());
     ObjectCollision.raise();
@@ -274,7 +275,7 @@ void MapController::TappedInView(const std::string& name) {
     if (IsBoatMoving || !isCanTappedOnGarden) {
         return;
     }
-    stopRoutine(runningWalk_);
+    runningWalk_.stop();
     isMovingCharacter = false;
     PlayAudio(ClipNamed("SceneSelectionSound"));
 
@@ -305,7 +306,7 @@ void MapController::TappedInView(const std::string& name) {
 }
 
 engine::Routine MapController::WalkToActivity(engine::Vector3 target, engine::Ref<engine::GameObject> view) {
-    stopRoutine(runningWalk_);
+    runningWalk_.stop();
     isCanTappedOnGarden = false;
     if (Character) {
         FaceSide(target.x < Character->position().x ? -0.8f : 0.8f);
@@ -313,7 +314,7 @@ engine::Routine MapController::WalkToActivity(engine::Vector3 target, engine::Re
     ShowSidePose();
     IsBoatMoving = true;
 
-    co_await startRoutine(WalkWalkerTo(target.xy(), 1, true));
+    co_await WalkWalkerTo(target.xy(), 1, true);
 
     IsBoatMoving = false;
     ShowFrontPose();
@@ -344,24 +345,6 @@ void MapController::ClickBtnBack() {
         AudioBird->setEnabled(false);
     }
     HideAllSoundSteps();
-}
-
-void MapController::PlayAudio(const engine::AudioClip& clip) {
-    if (!effects_) {
-        return;
-    }
-    effects_->setLoop(false);
-    effects_->setClip(clip);
-    effects_->play();  // does nothing while the source is switched off
-}
-
-engine::AudioClip MapController::ClipNamed(std::string_view name) const {
-    for (const engine::AudioClip& clip : AudioClips) {
-        if (clip.name() == name) {
-            return clip;
-        }
-    }
-    return {};
 }
 
 }  // namespace camp

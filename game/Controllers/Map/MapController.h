@@ -27,8 +27,10 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/routine_slot.h"
 #include "engine/scene/transform.h"
 #include "game/Controllers/MainController.h"
+#include "game/Controllers/SoundByName.h"
 #include "game/Core/MapViewBase.h"
 #include "game/Core/ViewsType.h"
 
@@ -135,12 +137,12 @@ public:
     engine::Routine CharacterMoveToPicnicPosition(engine::Vector3 point);
 
     // Plays a clip once on the map's effects source, if that source is enabled.
-    void PlayAudio(const engine::AudioClip& clip);
+    void PlayAudio(const engine::AudioClip& clip) { sound_.PlayOnce(clip); }
     // The clip of AudioClips with that name; an empty clip when there is none.
-    engine::AudioClip ClipNamed(std::string_view name) const;
+    engine::AudioClip ClipNamed(std::string_view name) const { return sound_.ClipNamed(name); }
 
     // The effects source (the map root's own).
-    const engine::Ref<engine::AudioSource>& effectsSource() const { return effects_; }
+    const engine::Ref<engine::AudioSource>& effectsSource() const { return sound_.Source(); }
     // The bus has left, or a later showing has finished its arrival.
     bool hasArrivalFinished() const { return hasArrivalFinished_; }
 
@@ -158,7 +160,6 @@ private:
 
     // Lake scene.
     void ComputeEdgesAndPlaceCamera();
-    void PlaceLeftBorder();
     float ViewHalfWidth() const;
     void ShowKite();
     engine::Transform* Followed();
@@ -177,14 +178,16 @@ private:
     // The middle of both crossings: the walker sits down in the boat, which sails to the other
     // pier's mooring point with the splash looping.
     void SitInBoat();
+    void StartCrossing(const std::string& boatTag, engine::Routine crossing);
     engine::Routine SailToPier(bool toPirs2);
 
     // Family.
+    void SilenceTheLeftCoastButTheWalker();
     engine::Routine Wander(CharacterModel model, engine::Vector2 xRange, engine::Vector2 yRange,
                            bool turnsRoot);
 
-    engine::Ref<engine::AudioSource> effects_;
-    engine::RoutineHandle runningWalk_;            // the walk to a tapped ground point
+    SoundByName sound_{*this, AudioClips};
+    engine::RoutineSlot runningWalk_{*this};       // the walk to a tapped ground point
     engine::Ref<engine::Transform> walkerParent_;  // the walker's parent while it sails
     bool hasArrivalFinished_ = false;
     std::size_t steppedOut_ = 0;  // left-coast models that have left the bus

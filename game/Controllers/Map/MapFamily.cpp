@@ -42,12 +42,12 @@ engine::Routine MapController::MoveCharactersRightCoast(CharacterModel model) {
             model.Object->setPosition(p);
         }
     }
-    co_await startRoutine(Wander(model, kLeftCoastX, kLeftCoastY, false));
+    co_await Wander(model, kLeftCoastX, kLeftCoastY, false);
 }
 
 // The right coast's wanderers.
 engine::Routine MapController::MoveCharacters(CharacterModel model) {
-    co_await startRoutine(Wander(model, kRightCoastX, kRightCoastY, true));
+    co_await Wander(model, kRightCoastX, kRightCoastY, true);
 }
 
 // Walk to a random point of the area, pause 2 to 5 s, again. The step is drawn anew each frame
@@ -122,26 +122,26 @@ void MapController::ShowSoundCharactersInLeftCoast() {
     }
 }
 
-// The walker's own steps ("Panda_Side") are on the left coast's list and stay as they are.
 void MapController::ShowSoundCharactersInRightCoast() {
-    for (const engine::Ref<engine::AudioSource>& source : CharacterSideInLeftCoast) {
-        if (source && !IsOnPandaSide(*source)) {
-            source->setEnabled(false);
-        }
-    }
+    SilenceTheLeftCoastButTheWalker();
     for (const engine::Ref<engine::AudioSource>& source : CharacterSideInRightCoast) {
         SetEnabled(source, true);
     }
 }
 
 void MapController::HideAllSoundSteps() {
+    SilenceTheLeftCoastButTheWalker();
+    for (const engine::Ref<engine::AudioSource>& source : CharacterSideInRightCoast) {
+        SetEnabled(source, false);
+    }
+}
+
+// The walker's own steps ("Panda_Side") are on the left coast's list and stay as they are.
+void MapController::SilenceTheLeftCoastButTheWalker() {
     for (const engine::Ref<engine::AudioSource>& source : CharacterSideInLeftCoast) {
         if (source && !IsOnPandaSide(*source)) {
             source->setEnabled(false);
         }
-    }
-    for (const engine::Ref<engine::AudioSource>& source : CharacterSideInRightCoast) {
-        SetEnabled(source, false);
     }
 }
 
@@ -158,7 +158,7 @@ void MapController::CharacterAvoid(engine::Vector3 point) {
 
 engine::Routine MapController::CharacterMoveToPicnicPosition(engine::Vector3 point) {
     ShowSidePose();
-    co_await startRoutine(WalkWalkerTo(point.xy(), 1, false));
+    co_await WalkWalkerTo(point.xy(), 1, false);
     // The interrupted walk goes on toward its own target from here.
     isCharacterAvoid = false;
     co_await engine::seconds(1.5);

@@ -1,10 +1,11 @@
-// The lake scene of the camp map: the scene's edges and the camera follow, the left border,
+// The lake scene of the camp map: the scene's edges and the camera follow,
 // walking to a tapped point, the drifting skies, the two boat crossings and the kite.
 
 #include "engine/core/mathf.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "game/Controllers/Map/MapController.h"
+#include "game/Controllers/SkyDrift.h"
 #include "game/Core/GameCore.h"
 
 namespace camp {
@@ -13,6 +14,8 @@ namespace {
 
 constexpr float kFacingLeft = -0.8f;
 constexpr float kFacingRight = 0.8f;
+// The clouds' bounds assume the scene as the map's template lays it out.
+constexpr SkyDrift kSkies{.wrapAboveX = 10, .restartX = -2};
 
 float SpriteWidth(const engine::Ref<engine::Transform>& t) {
     if (!t) {
@@ -28,7 +31,7 @@ engine::Vector2 At(const engine::Ref<engine::Transform>& t, engine::Vector2 offs
 
 }  // namespace
 
-// --- edges, camera, border
+// --- edges and camera
 
 float MapController::ViewHalfWidth() const {
     const engine::Camera* camera = scene().mainCamera();
@@ -75,13 +78,6 @@ engine::Routine MapController::MoveCamera() {
     }
 }
 
-void MapController::PlaceLeftBorder() {
-    const engine::Camera* camera = scene().mainCamera();
-    if (LeftBorder && camera != nullptr) {
-        LeftBorder->setPosition({camera->screenToWorld({0, 0, 0}).x, 0, 0});
-    }
-}
-
 // --- the walker's poses and steps
 
 void MapController::FaceSide(float xScale) {
@@ -124,8 +120,7 @@ void MapController::GarderTapped(engine::Vector3 point) {
     }
     isCharacterDirectionLeft = point.x < CharacterSide->position().x;
     FaceSide(isCharacterDirectionLeft ? kFacingLeft : kFacingRight);
-    stopRoutine(runningWalk_);
-    runningWalk_ = startRoutine(MoveCharacter(point));
+    runningWalk_.restart(MoveCharacter(point));
 }
 
 engine::Routine MapController::MoveCharacter(engine::Vector3 point) {
@@ -150,15 +145,7 @@ engine::Routine MapController::MoveCharacter(engine::Vector3 point) {
 
 engine::Routine MapController::MoveSkys() {
     for (;;) {
-        for (const engine::Ref<engine::Transform>& sky : Skys) {
-            if (!sky) {
-                continue;
-            }
-            engine::Vector3 p = sky->position();
-            // A step per frame, not per second.
-            p.x = p.x > 10 ? -2.0f : p.x + 0.001f;
-            sky->setPosition(p);
-        }
+        DriftSkies(Skys, kSkies);
         co_await engine::nextFrame();
     }
 }
@@ -166,23 +153,22 @@ engine::Routine MapController::MoveSkys() {
 // --- boat crossings
 
 void MapController::TappedOnPirs1() {
-    if (IsBoatMoving || !isCanTappedOnGarden) {
-        return;
-    }
-    if (Boat) {
-        Boat->gameObject().setTag("NearPirs2");
-    }
-    startRoutine(CharacterMoveToPirs1());
+    StartCrossing("NearPirs2", CharacterMoveToPirs1());
 }
 
 void MapController::TappedOnPirs2() {
+    StartCrossing("NearPirs1", CharacterMoveToPirs2());
+}
+
+// The boat takes the tag of the pier it will lie at once the crossing is over.
+void MapController::StartCrossing(const std::string& boatTag, engine::Routine crossing) {
     if (IsBoatMoving || !isCanTappedOnGarden) {
         return;
     }
     if (Boat) {
-        Boat->gameObject().setTag("NearPirs1");
+        Boat->gameObject().setTag(boatTag);
     }
-    startRoutine(CharacterMoveToPirs2());
+    startRoutine(std::move(crossing));
 }
 
 void MapController::SetBoatFlip(bool flipped) {
@@ -210,11 +196,7 @@ void MapController::SitInBoat() {
     walkerParent_ = MainCharacter->parent();
     MainCharacter->setParent(Boat.get());
     ObjectForCameraMoving = Character->gameObject();
-    if (effects_) {
-        effects_->setLoop(true);
-        effects_->setClip(ClipNamed("SplashOfWater"));
-        effects_->play();
-    }
+    sound_.Start(ClipNamed("SplashOfWater"), true);
 }
 
 engine::Routine MapController::SailToPier(bool toPirs2) {
@@ -242,14 +224,14 @@ engine::Routine MapController::CharacterMoveToPirs1() {
     Character->setLocalScale({0.8f, 0.8f, 0.1f});
     ShowSidePose();
     // 2. to the pier, 3. into the boat
-    co_await startRoutine(WalkWalkerTo(At(Pris1, {0.05f, 0.05f}), 1, false));
-    co_await startRoutine(WalkWalkerTo(At(Boat, {0, -0.05f}), 0.25f, true));
+    co_await WalkWalkerTo(At(Pris1, {0.05f, 0.05f}), 1, false);
+    co_await WalkWalkerTo(At(Boat, {0, -0.05f}), 0.25f, true);
     // 4. seated, 5. sail to the mooring point of pier 2
     SitInBoat();
-    co_await startRoutine(SailToPier(true));
+    co_await SailToPier(true);
     // 6. land
-    if (effects_) {
-        effects_->setLoop(false);  // the splash ends with its clip
+    if (sound_.Source()) {
+        sound_.Source()->setLoop(false);  // the splash ends with its clip
     }
     if (MainCharacter) {
         MainCharacter->setParent(walkerParent_.get());
@@ -259,7 +241,7 @@ engine::Routine MapController::CharacterMoveToPirs1() {
     ShowSidePose();
     ShowSoundCharactersInLeftCoast();
     // 7. walk off
-    co_await startRoutine(WalkWalkerTo(At(Pris2, {0, 0.05f}), 1, false));
+    co_await WalkWalkerTo(At(Pris2, {0, 0.05f}), 1, false);
     // 8. end
     ShowFrontPose();
     isMovingCharacter = true;
@@ -279,15 +261,15 @@ engine::Routine MapController::CharacterMoveToPirs2() {
     FaceSide(Pris2->position().x < Character->position().x ? kFacingLeft : kFacingRight);
     ShowSidePose();
     // 2. to the pier, 3. into the boat
-    co_await startRoutine(WalkWalkerTo(At(Pris2, {0.05f, 0}), 1, true));
+    co_await WalkWalkerTo(At(Pris2, {0.05f, 0}), 1, true);
     FaceSide(kFacingRight);
-    co_await startRoutine(WalkWalkerTo(At(Boat), 0.5f, false));
+    co_await WalkWalkerTo(At(Boat), 0.5f, false);
     // 4. seated, 5. sail to the mooring point of pier 1
     SitInBoat();
-    co_await startRoutine(SailToPier(false));
+    co_await SailToPier(false);
     // 6. land
-    if (effects_) {
-        effects_->setLoop(false);
+    if (sound_.Source()) {
+        sound_.Source()->setLoop(false);
     }
     if (MainCharacter) {
         MainCharacter->setParent(walkerParent_.get());
@@ -298,7 +280,7 @@ engine::Routine MapController::CharacterMoveToPirs2() {
     FaceSide(Pirs1 && Pirs1->position().x > CharacterSide->position().x ? kFacingRight : kFacingLeft);
     ShowSoundCharactersInRightCoast();
     // 7. walk off
-    co_await startRoutine(WalkWalkerTo(At(Pris1, {0, 0.03f}), 1, false));
+    co_await WalkWalkerTo(At(Pris1, {0, 0.03f}), 1, false);
     // 8. end
     if (Character && CharacterSide) {
         Character->setPosition(CharacterSide->position());

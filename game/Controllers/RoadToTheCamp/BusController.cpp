@@ -68,8 +68,7 @@ void BusController::StartLaneChange(BusPosstionType lane, const engine::Ref<engi
     // Stopped by its handle: a change that only saw its flag cleared would go on pulling the bus
     // toward the other lane as soon as the new change sets the flag again.
     isCanChangedPosition = false;
-    stopRoutine(changePosition_);
-    changePosition_ = startRoutine(ChangePosition(mark->position().y));
+    changePosition_.restart(ChangePosition(mark->position().y));
     currentBusPosttionType = lane;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/routine_slot.h"
 #include "engine/scene/transform.h"
 #include "game/Controllers/RoadToTheCamp/BusPosstionType.h"
 
@@ -53,7 +54,7 @@ private:
     engine::Routine FlipBobDirection();
     engine::Routine Bob();
 
-    engine::RoutineHandle changePosition_;
+    engine::RoutineSlot changePosition_{*this};
     engine::Ref<engine::AudioSource> audioSource_;
     bool audioSourceLookedUp_ = false;
 };

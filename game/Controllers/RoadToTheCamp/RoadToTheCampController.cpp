@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/mathf.h"
-#include "engine/render/camera.h"
 #include "engine/scene/message.h"
 #include "engine/scene/scene.h"
 #include "game/Controllers/MainController.h"
 #include "game/Controllers/RoadToTheCamp/BusController.h"
+#include "game/Controllers/ScreenBorders.h"
+#include "game/Controllers/SkyDrift.h"
 #include "game/Core/GameCore.h"
 #include "game/Core/ViewsType.h"
 
@@ -31,9 +32,8 @@ constexpr float kFingerLargest = 1.0f;
 constexpr float kFingerSmallest = 0.7f;
 constexpr float kFinishDrive = 4.5f;  // units, at as many units per second
 constexpr double kFinishPause = 0.7;
-constexpr float kSkyWrapX = 28.0f;
-constexpr float kSkyRestartX = -1.937f;
-constexpr float kSkyStep = 0.001f;  // per frame
+// The clouds' bounds are in their parent's space.
+constexpr SkyDrift kSkies{.wrapAboveX = 28.0f, .restartX = -1.937f, .space = SkySpace::Local};
 constexpr float kEngineLoopSeconds = 20.0f;
 constexpr std::string_view kEngineClip = "SoundMachineRidesAtConstantSpeed";
 }  // namespace
@@ -56,7 +56,7 @@ void RoadToTheCampController::onCreated() {
     if (engine::GameObject* main = scene().find("Main")) {
         mainController = main->getComponent<MainController>();
     }
-    audioSource_ = gameObject().getComponent<engine::AudioSource>();
+    sound_.SetSource(gameObject().getComponent<engine::AudioSource>());
 
     Map->setPosition(kRoadStart);
     isMapMoving = true;
@@ -107,9 +107,7 @@ void RoadToTheCampController::onHidden() {
 }
 
 void RoadToTheCampController::onStart() {
-    if (const engine::Camera* camera = scene().mainCamera(); camera != nullptr && LeftBorder) {
-        LeftBorder->setPosition({camera->screenToWorld({0, 0, 0}).x, 0, 0});
-    }
+    PlaceBorders(scene(), LeftBorder);
     isAnimationFinger = true;
     if (GameCore::isRefurbishedMotor && GameCore::isRefurbishedWheel) {
         for (const engine::Ref<engine::GameObject>& item : Items) {
@@ -197,8 +195,7 @@ bool RoadToTheCampController::CheckPosition(engine::Vector3 candidate) const {
 
 void RoadToTheCampController::StartMovingMap() {
     // One scroll at a time, whoever starts it.
-    stopRoutine(movingMap_);
-    movingMap_ = startRoutine(MovingMap());
+    movingMap_.restart(MovingMap());
 }
 
 engine::Routine RoadToTheCampController::MovingMap() {
@@ -246,14 +243,7 @@ engine::Routine RoadToTheCampController::EndImmortality() {
 
 engine::Routine RoadToTheCampController::MoveSkys() {
     while (isMoveSkys) {
-        for (const engine::Ref<engine::Transform>& sky : Skys) {
-            if (!sky) {
-                continue;
-            }
-            engine::Vector3 at = sky->localPosition();
-            at.x = at.x > kSkyWrapX ? kSkyRestartX : at.x + kSkyStep;
-            sky->setLocalPosition(at);
-        }
+        DriftSkies(Skys, kSkies);
         co_await engine::nextFrame();
     }
 }
@@ -287,7 +277,7 @@ void RoadToTheCampController::ClickBtnBackAction() {
     isCanCliced = false;
     // The child chose the menu: a crash or finish still waiting must not switch elsewhere.
     isLeaving_ = true;
-    stopRoutine(pendingSwitch_);
+    pendingSwitch_.stop();
 }
 
 // --- crash and finish
@@ -312,7 +302,7 @@ void RoadToTheCampController::GotInAnAccident(engine::Vector3 obstaclePosition) 
     }
     isMapMoving = false;
     isCanCliced = false;
-    pendingSwitch_ = startRoutine(GoNextView());
+    pendingSwitch_.restart(GoNextView());
 }
 
 engine::Routine RoadToTheCampController::GoNextView() {
@@ -347,7 +337,7 @@ void RoadToTheCampController::BusReachedTheEndAction() {
     isLeaving_ = true;
     isMapMoving = false;
     isCanCliced = false;
-    pendingSwitch_ = startRoutine(MoveGoFinish());
+    pendingSwitch_.restart(MoveGoFinish());
 }
 
 engine::Routine RoadToTheCampController::MoveGoFinish() {
@@ -371,48 +361,9 @@ engine::Routine RoadToTheCampController::MoveGoFinish() {
 
 // --- sound
 
-const engine::AudioClip* RoadToTheCampController::FindClip(std::string_view name) const {
-    const auto it = std::find_if(AudioClips.begin(), AudioClips.end(),
-                                 [&](const engine::AudioClip& clip) { return clip.name() == name; });
-    return it != AudioClips.end() ? &*it : nullptr;
-}
-
-void RoadToTheCampController::PlayAudio(std::string_view clip) {
-    const engine::AudioClip* found = FindClip(clip);
-    if (!isCanPlaySound || found == nullptr || !audioSource_) {
-        return;
-    }
-    stopRoutine(audioStop_);
-    isCanAudioPlaying = false;
-    audioSource_->setLoop(false);
-    audioSource_->setClip(*found);
-    audioSource_->play();
-}
-
-void RoadToTheCampController::PlayAudio(std::string_view clip, float seconds) {
-    const engine::AudioClip* found = FindClip(clip);
-    if (!isCanPlaySound || found == nullptr || !audioSource_) {
-        return;
-    }
-    stopRoutine(audioStop_);
-    audioSource_->setLoop(true);
-    audioSource_->setClip(*found);
-    audioSource_->play();
-    isCanAudioPlaying = true;
-    audioStop_ = startRoutine(StopAudioAfter(seconds));
-}
-
-engine::Routine RoadToTheCampController::StopAudioAfter(float seconds) {
-    co_await engine::seconds(seconds);
-    if (audioSource_) {
-        audioSource_->stop();
-    }
-    isCanAudioPlaying = false;
-}
-
 void RoadToTheCampController::PlayBusEngine() {
-    if (const engine::AudioClip* clip = FindClip(kEngineClip); clip != nullptr && busController) {
-        busController->PlaySound(*clip);
+    if (const engine::AudioClip clip = sound_.ClipNamed(kEngineClip); clip && busController) {
+        busController->PlaySound(clip);
     }
 }
 

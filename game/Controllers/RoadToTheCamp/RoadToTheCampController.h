@@ -19,8 +19,10 @@
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/routine_slot.h"
 #include "engine/scene/template.h"
 #include "engine/scene/transform.h"
+#include "game/Controllers/SoundByName.h"
 
 namespace camp {
 
@@ -57,8 +59,6 @@ public:
     bool isImmortality = false;
     bool isMoveSkys = false;
     bool isCanPlaySound = false;
-    // A looped sound of the view is playing and its stop is pending.
-    bool isCanAudioPlaying = false;
     float PositionTopForItem = 0;
     float PositionBottomForItem = 0;
     // What newly placed obstacles keep their distance from.
@@ -81,11 +81,10 @@ public:
     bool CheckPosition(engine::Vector3 candidate) const;
 
     // Sound by name on the view's own source; both do nothing once isCanPlaySound is false.
-    void PlayAudio(std::string_view clip);
-    void PlayAudio(std::string_view clip, float seconds);
+    void PlayAudio(std::string_view clip) { sound_.PlayOnce(clip); }
+    void PlayAudio(std::string_view clip, float seconds) { sound_.PlayLooped(clip, seconds); }
 
 private:
-    const engine::AudioClip* FindClip(std::string_view name) const;
     void PlayBusEngine();
     void SwitchBusSoundOff();
     void PutBusInItsLane();
@@ -98,13 +97,11 @@ private:
     engine::Routine MoveSkys();
     engine::Routine GoNextView();
     engine::Routine MoveGoFinish();
-    engine::Routine StopAudioAfter(float seconds);
 
-    engine::Ref<engine::AudioSource> audioSource_;
-    engine::RoutineHandle movingMap_;
-    engine::RoutineHandle audioStop_;
+    SoundByName sound_{*this, AudioClips, isCanPlaySound};
+    engine::RoutineSlot movingMap_{*this};
     // The crash's or the finish's switch, waiting to be made.
-    engine::RoutineHandle pendingSwitch_;
+    engine::RoutineSlot pendingSwitch_{*this};
     // A crash, the finish or the back button has begun to leave the view.
     bool isLeaving_ = false;
 };

@@ -3,9 +3,10 @@
 #include "engine/core/mathf.h"
 #include "engine/core/quaternion.h"
 #include "engine/render/animator.h"
-#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "game/Controllers/MainController.h"
+#include "game/Controllers/ScreenBorders.h"
+#include "game/Controllers/SkyDrift.h"
 #include "game/Core/ViewsType.h"
 
 namespace camp {
@@ -17,6 +18,7 @@ using engine::Transform;
 using engine::Vector3;
 
 constexpr Vector3 kOne{1, 1, 1};
+constexpr SkyDrift kSkies{.wrapAboveX = 2.3f, .restartX = -1.937f, .wrap = SkyWrap::AfterTheStep};
 constexpr std::string_view kStepsClips[] = {"CharacterStepsFather", "CharacterStepsMother",
                                             "CharacterStepsPanda"};
 
@@ -67,7 +69,7 @@ void WePutInTheCarConrtoller::onCreated() {
     if (engine::GameObject* main = scene().find("Main")) {
         mainController_ = main->getComponent<MainController>();
     }
-    audioSource_ = gameObject().getComponent<engine::AudioSource>();
+    sound_.SetSource(gameObject().getComponent<engine::AudioSource>());
     isCanPlaySounds = true;
 }
 
@@ -82,15 +84,10 @@ void WePutInTheCarConrtoller::onShown() {
 }
 
 void WePutInTheCarConrtoller::onStart() {
-    if (LeftBorder) {
-        if (const engine::Camera* camera = scene().mainCamera()) {
-            const Vector3 at = LeftBorder->position();
-            LeftBorder->setPosition({camera->screenToWorld({0, 0, 0}).x, at.y, at.z});
-        }
-    }
+    PlaceBorders(scene(), LeftBorder, {}, BorderYZ::Kept);
     isArrowMove = true;
     isEffectOfRiding = true;
-    startRoutine(StartMoveBusToMidle());
+    startRoutine(Story());
 }
 
 void WePutInTheCarConrtoller::onHidden() {
@@ -121,19 +118,51 @@ void WePutInTheCarConrtoller::SetIdle(const Ref<engine::GameObject>& figure, boo
 
 engine::Routine WePutInTheCarConrtoller::MoveSkys() {
     while (isMoveSkys) {
-        // A step a frame, with no frame time: the clouds drift faster at higher frame rates.
-        for (const Ref<Transform>& sky : Skys) {
-            if (!sky) {
-                continue;
-            }
-            Vector3 p = sky->position();
-            p.x += 0.001f;
-            if (p.x > 2.3f) {
-                p.x = -1.937f;
-            }
-            sky->setPosition(p);
-        }
+        DriftSkies(Skys, kSkies);
         co_await engine::nextFrame();
+    }
+}
+
+// --- the story
+
+engine::Routine WePutInTheCarConrtoller::Story() {
+    co_await StartMoveBusToMidle();
+    co_await DelayForOpenedDoor();
+    // Each member sets off a frame after the one before; the door shuts a frame after the son.
+    for (int i = kFather; i <= kSon; ++i) {
+        co_await engine::nextFrame();
+        co_await TurnsOutFamily(i);
+    }
+    co_await engine::nextFrame();
+    co_await CloseDoor();
+
+    co_await TapOn(kSon);
+    co_await SonGetsOn();
+    co_await TapOn(kMother);
+    co_await MatherGetsOn();
+    co_await TapOn(kFather);
+    co_await FatherGetsOn();
+
+    co_await MovingBusToFinish();
+}
+
+// The tap's message ends this wait at once, so the boarding runs on from inside the tap, in
+// its frame. A tap on anyone else, or while nobody is awaited, does nothing.
+engine::Routine WePutInTheCarConrtoller::TapOn(int who) {
+    awaitedTap_ = who;
+    co_await tapWait_.restart(UntilStopped());
+}
+
+engine::Routine WePutInTheCarConrtoller::UntilStopped() {
+    for (;;) {
+        co_await engine::nextFrame();
+    }
+}
+
+void WePutInTheCarConrtoller::TakeTap(int who) {
+    if (who == awaitedTap_) {
+        awaitedTap_ = kNobody;
+        tapWait_.stop();
     }
 }
 
@@ -155,7 +184,6 @@ engine::Routine WePutInTheCarConrtoller::StartMoveBusToMidle() {
         co_await engine::nextFrame();
     }
     isEffectOfRiding = false;
-    startRoutine(DelayForOpenedDoor());
 }
 
 // The body first rises for 0.5 s, then sinks for 0.5 s, and so on, while isEffectOfRiding holds.
@@ -185,7 +213,6 @@ engine::Routine WePutInTheCarConrtoller::EffectOfRiding() {
 engine::Routine WePutInTheCarConrtoller::DelayForOpenedDoor() {
     OpenDoor();
     co_await engine::seconds(0.3);
-    startRoutine(TurnsOutFamily(kFather));
 }
 
 void WePutInTheCarConrtoller::OpenDoor() {
@@ -197,11 +224,6 @@ void WePutInTheCarConrtoller::OpenDoor() {
 }
 
 engine::Routine WePutInTheCarConrtoller::TurnsOutFamily(int i) {
-    co_await engine::nextFrame();
-    if (i == static_cast<int>(CharactersSide.size())) {
-        startRoutine(CloseDoor());
-        co_return;
-    }
     const Ref<engine::GameObject> front = Characters[static_cast<std::size_t>(i)];
     const Ref<engine::GameObject> side = CharactersSide[static_cast<std::size_t>(i)];
     if (!front || !side) {
@@ -243,7 +265,6 @@ engine::Routine WePutInTheCarConrtoller::TurnsOutFamily(int i) {
         }
         SetIdle(front, false);
         S->setLocalScale(kOne);
-        startRoutine(TurnsOutFamily(i + 1));
         co_return;
     }
 
@@ -267,7 +288,6 @@ engine::Routine WePutInTheCarConrtoller::TurnsOutFamily(int i) {
     side->setActive(false);
     F->setPosition(S->position());
     front->setActive(true);
-    startRoutine(TurnsOutFamily(i + 1));
 }
 
 engine::Routine WePutInTheCarConrtoller::CloseDoor() {
@@ -294,8 +314,7 @@ void WePutInTheCarConrtoller::ShowArrow(const Ref<engine::GameObject>& target) {
     arrow.setPosition({target->transform().position().x, 0.297f, arrow.position().z});
     Arrow->setActive(true);
     // One bob at a time: the last one is stopped before the new one starts.
-    stopRoutine(arrowMove_);
-    arrowMove_ = startRoutine(MoveArrow());
+    arrowMove_.restart(MoveArrow());
 }
 
 engine::Routine WePutInTheCarConrtoller::MoveArrow() {
@@ -317,15 +336,15 @@ engine::Routine WePutInTheCarConrtoller::MoveArrow() {
 // --- boarding
 
 void WePutInTheCarConrtoller::ClickOnSon() {
-    startRoutine(SonGetsOn());
+    TakeTap(kSon);
 }
 
 void WePutInTheCarConrtoller::ClickOnMather() {
-    startRoutine(MatherGetsOn());
+    TakeTap(kMother);
 }
 
 void WePutInTheCarConrtoller::ClickOnFather() {
-    startRoutine(FatherGetsOn());
+    TakeTap(kFather);
 }
 
 // The steps every boarding begins with: the arrow goes, the steps play, and the front figure
@@ -356,16 +375,12 @@ void WePutInTheCarConrtoller::SitDown(Transform& figure) {
 }
 
 engine::Routine WePutInTheCarConrtoller::SonGetsOn() {
-    if (!isFamalyInOutHouse || isSonInBus) {
-        co_await engine::nextFrame();
-        co_return;
-    }
     const Ref<Transform> S = StartBoarding(kSon, "CharacterStepsPanda", 3.7f, false);
     if (!S || !PositionsInBus[1] || !PositionsInBus[2]) {
         co_return;
     }
     S->setLocalScale({-1, 1, 1});
-    co_await startRoutine(WalkToTheDoor(S, {-0.9f, 0.9f, 0.9f}, scene().deltaTime()));
+    co_await WalkToTheDoor(S, {-0.9f, 0.9f, 0.9f}, scene().deltaTime());
     const Vector3 at = S->position();
     S->setPosition({at.x, at.y, -1});
     S->setLocalScale({-0.7f, 0.7f, 0.7f});
@@ -397,17 +412,13 @@ engine::Routine WePutInTheCarConrtoller::WalkToTheDoor(Ref<Transform> S, Vector3
 }
 
 engine::Routine WePutInTheCarConrtoller::MatherGetsOn() {
-    if (!isSonInBus || isMatherrInBus) {
-        co_await engine::nextFrame();
-        co_return;
-    }
     const Ref<Transform> S = StartBoarding(kMother, "CharacterStepsMother", 2.0f, false);
     const Ref<engine::GameObject> front = Characters[kMother];
     if (!S || !front || !PositionsInBus[1]) {
         co_return;
     }
     S->setLocalScale(MirroredInX(front->transform().localScale()));
-    co_await startRoutine(WalkToTheDoor(S, {-0.87f, 0.87f, 0.87f}, 0.5f * scene().deltaTime()));
+    co_await WalkToTheDoor(S, {-0.87f, 0.87f, 0.87f}, 0.5f * scene().deltaTime());
 
     S->setLocalScale({0.6f, 0.6f, 0.6f});
     SitDown(*S);
@@ -420,10 +431,6 @@ engine::Routine WePutInTheCarConrtoller::MatherGetsOn() {
 }
 
 engine::Routine WePutInTheCarConrtoller::FatherGetsOn() {
-    if (!isMatherrInBus || isFatherInBus) {
-        co_await engine::nextFrame();
-        co_return;
-    }
     isFatherInBus = true;
     const Ref<Transform> S = StartBoarding(kFather, "CharacterStepsFather", 3.7f, true);
     const Ref<engine::GameObject> front = Characters[kFather];
@@ -431,7 +438,7 @@ engine::Routine WePutInTheCarConrtoller::FatherGetsOn() {
         co_return;
     }
     S->setLocalScale(MirroredInX(front->transform().localScale()));
-    co_await startRoutine(WalkToTheDoor(S, {-0.87f, 0.87f, 0.87f}, 0.5f * scene().deltaTime()));
+    co_await WalkToTheDoor(S, {-0.87f, 0.87f, 0.87f}, 0.5f * scene().deltaTime());
     S->setLocalScale({0.6f, 0.6f, 0.6f});
     const Vector3 at = S->position();
     S->setPosition({at.x, at.y, -1});
@@ -443,7 +450,6 @@ engine::Routine WePutInTheCarConrtoller::FatherGetsOn() {
     isArrowMove = true;
     SetIdle(CharactersSide[kFather], true);
     SitDown(*S);
-    startRoutine(MovingBusToFinish());
 }
 
 engine::Routine WePutInTheCarConrtoller::ChangeScale(Ref<Transform> object, Vector3 scale, float step) {
@@ -490,50 +496,6 @@ void WePutInTheCarConrtoller::ClickBtnBackToMainMenuAction() {
         mainController_->Back(gameObject());
     }
     isCanPlaySounds = false;
-}
-
-// --- sound by name
-
-void WePutInTheCarConrtoller::PlayAudio(std::string_view clip) {
-    if (!isCanPlaySounds || !audioSource_) {
-        return;
-    }
-    for (const engine::AudioClip& c : AudioClips) {
-        if (c.name() == clip) {
-            stopRoutine(audioStop_);
-            isCanAudioPlaying = false;
-            audioSource_->setClip(c);
-            audioSource_->setLoop(false);
-            audioSource_->play();
-            return;
-        }
-    }
-}
-
-void WePutInTheCarConrtoller::PlayAudio(std::string_view clip, float seconds) {
-    if (!isCanPlaySounds || !audioSource_) {
-        return;
-    }
-    for (const engine::AudioClip& c : AudioClips) {
-        if (c.name() == clip) {
-            stopRoutine(audioStop_);
-            audioSource_->setClip(c);
-            audioSource_->setLoop(true);
-            audioSource_->play();
-            isCanAudioPlaying = true;
-            audioStop_ = startRoutine(DelayForAudio(seconds));
-            return;
-        }
-    }
-}
-
-engine::Routine WePutInTheCarConrtoller::DelayForAudio(float seconds) {
-    co_await engine::seconds(seconds);
-    if (isCanAudioPlaying && audioSource_) {
-        audioSource_->stop();
-        audioSource_->setLoop(false);
-        isCanAudioPlaying = false;
-    }
 }
 
 }  // namespace camp

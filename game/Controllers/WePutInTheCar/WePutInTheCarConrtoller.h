@@ -4,8 +4,8 @@
 // and an arrow points at who boards next. Taps on the son, the mother and the father, in that
 // order, walk each into the bus; then the bus drives off to the road trip.
 //
-// The phases run as a chain of routines, each started by the end of the one before; only the
-// three boarding taps wait for the child. A tap out of turn is dropped without a sound.
+// The story is one routine that awaits its steps in turn (Story); only the three boarding taps
+// wait for the child. A tap out of turn is dropped without a sound.
 
 #include <array>
 #include <span>
@@ -22,7 +22,9 @@
 #include "engine/scene/message.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/routine_slot.h"
 #include "engine/scene/transform.h"
+#include "game/Controllers/SoundByName.h"
 
 namespace camp {
 
@@ -34,6 +36,7 @@ public:
     static constexpr int kFather = 0;
     static constexpr int kMother = 1;
     static constexpr int kSon = 2;
+    static constexpr int kNobody = -1;
 
     // --- set by the template
     engine::Ref<engine::Transform> LeftBorder;
@@ -69,7 +72,6 @@ public:
     bool isBtnBackCliced = false;
     bool isMoveSkys = false;
     bool isCanPlaySounds = false;
-    bool isCanAudioPlaying = false;
 
     void onCreated() override;
     void onShown() override;
@@ -86,15 +88,22 @@ public:
 
     // --- sound by name on the view's own source; silent once isCanPlaySounds is cleared
     // Once, at once.
-    void PlayAudio(std::string_view clip);
+    void PlayAudio(std::string_view clip) { sound_.PlayOnce(clip); }
     // Looped, stopped after that many seconds.
-    void PlayAudio(std::string_view clip, float seconds);
+    void PlayAudio(std::string_view clip, float seconds) { sound_.PlayLooped(clip, seconds); }
 
     // Moves the object's local scale toward `scale` by at most `step` a frame until it is there.
     engine::Routine ChangeScale(engine::Ref<engine::Transform> object, engine::Vector3 scale, float step);
 
 private:
     engine::Routine MoveSkys();
+    // From the drive-up to the drive-off, top to bottom.
+    engine::Routine Story();
+    // Waits for the child's tap on that member (kFather, kMother, kSon).
+    engine::Routine TapOn(int who);
+    engine::Routine UntilStopped();
+    void TakeTap(int who);
+
     engine::Routine StartMoveBusToMidle();
     void StartEffectOfRiding();
     engine::Routine EffectOfRidingFirst();
@@ -117,14 +126,15 @@ private:
     engine::Routine MovingBusToFinish();
     void GoToNextLevel();
 
-    engine::Routine DelayForAudio(float seconds);
     void CheckCharactersSide();
     void SetIdle(const engine::Ref<engine::GameObject>& figure, bool isIdle);
 
     engine::Ref<MainController> mainController_;
-    engine::Ref<engine::AudioSource> audioSource_;
-    engine::RoutineHandle audioStop_;
-    engine::RoutineHandle arrowMove_;
+    SoundByName sound_{*this, AudioClips, isCanPlaySounds};
+    engine::RoutineSlot arrowMove_{*this};
+    // The member whose tap the story waits for, and the wait that the tap ends.
+    int awaitedTap_ = kNobody;
+    engine::RoutineSlot tapWait_{*this};
 };
 
 }  // namespace camp
