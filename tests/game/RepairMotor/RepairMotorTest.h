@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "RepairMotorPlay.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "game/Controllers/RepairMotor/BrokenDetailController.h"
@@ -52,84 +53,41 @@ protected:
     engine::Transform& panel() { return *view().PanelFormNewItems; }
     engine::Transform& lock() { return *view().Lock; }
     engine::Transform& key() { return lock().child(0); }
-    engine::PolygonCollider2D* hoodCollider() {
-        return hood().gameObject().getComponent<engine::PolygonCollider2D>();
-    }
+    engine::PolygonCollider2D* hoodCollider() { return play.hoodCollider(); }
 
-    std::vector<motor::RepairMotorItemController*> brokenSlots() {
-        std::vector<motor::RepairMotorItemController*> out;
-        for (const auto& slot : view().RepairMotorItemControllers) {
-            if (slot && slot->IsBroken) {
-                out.push_back(slot.get());
-            }
-        }
-        return out;
-    }
+    std::vector<motor::RepairMotorItemController*> brokenSlots() { return play.brokenSlots(); }
     motor::BrokenDetailController& part(motor::RepairMotorItemController& slot) {
         return *slot.DetailBroken->getComponent<motor::BrokenDetailController>();
     }
     std::string partPath(motor::RepairMotorItemController& slot) { return slot.DetailBroken->path(); }
-    // The spare whose target is that slot's outline.
     motor::NewDetailController& spareFor(motor::RepairMotorItemController& slot) {
-        for (const auto& spare : view().NewItems) {
-            if (spare && spare->TargetName == slot.GetTargetName()) {
-                return *spare;
-            }
+        motor::NewDetailController* spare = play.spareFor(slot);
+        if (spare == nullptr) {
+            throw std::runtime_error("no spare for " + slot.GetTargetName());
         }
-        throw std::runtime_error("no spare for " + slot.GetTargetName());
+        return *spare;
     }
 
-    // Taps the hood and runs until it has opened.
-    void OpenHood() {
-        ASSERT_TRUE(driver.tap("Hood"));
-        ASSERT_GE(driver.runUntil([&] { return hoodCollider() == nullptr; }, 3), 0);
-    }
+    void OpenHood() { ASSERT_TRUE(play.OpenHood()); }
     // Presses the slot's broken part and holds it: the press reaches the view in the next frame.
     void PressPart(motor::RepairMotorItemController& slot) {
         ASSERT_TRUE(driver.press(partPath(slot)));
         driver.frames(1);
     }
-    // Drags the slot's broken part onto the hand's palm once it is in, and lets go.
-    void HandOver(motor::RepairMotorItemController& slot) {
-        ASSERT_TRUE(driver.drag(partPath(slot), hand().handFinishPosition.xy(), 36));
-        driver.frames(1);
-    }
+    void HandOver(motor::RepairMotorItemController& slot) { ASSERT_TRUE(play.HandOver(slot)); }
     void HandOverAll() {
         for (motor::RepairMotorItemController* slot : brokenSlots()) {
             HandOver(*slot);
         }
     }
-    // Runs until the panel has come down.
-    void WaitForPanel() {
-        ASSERT_GE(driver.runUntil([&] { return std::abs(panel().position().y - 0.65f) < 1e-5f; }, 2), 0);
-    }
-    // Drags the slot's spare onto its outline and lets go; the fit happens in the next frame.
-    void Fit(motor::RepairMotorItemController& slot) {
-        ASSERT_TRUE(
-            driver.drag(spareFor(slot).gameObject().path(), slot.Shadow->transform().position().xy(), 20));
-        driver.frames(1);
-    }
+    void WaitForPanel() { ASSERT_TRUE(play.WaitForPanel()); }
+    void Fit(motor::RepairMotorItemController& slot) { ASSERT_TRUE(play.Fit(slot)); }
     // From a fresh view to the closed hood with the lock sliding in.
     void RepairUntilTheLock() {
         OpenHood();
-        HandOverAll();
-        WaitForPanel();
-        const std::vector<motor::RepairMotorItemController*> slots = brokenSlots();
-        for (std::size_t i = 0; i < slots.size(); ++i) {
-            Fit(*slots[i]);
-            if (i + 1 < slots.size()) {
-                WaitForPanel();
-            }
-        }
-        ASSERT_GE(driver.runUntil([&] { return hoodCollider() != nullptr; }, 3), 0);
+        ASSERT_TRUE(play.RepairTheEngine());
     }
-    // Gives the lock the time to slide in (two thirds of a second), then taps the key; the
-    // button acts once it has grown back.
-    void TurnTheKey() {
-        driver.seconds(1);
-        ASSERT_TRUE(driver.tap("Key"));
-        ASSERT_GE(driver.runUntil([&] { return view().isClickedKey; }, 1), 0);
-    }
+    void TurnTheKey() { ASSERT_TRUE(play.TurnTheKey()); }
 
     // Index into the sound log, for "since now" questions.
     std::size_t mark() const { return driver.sounds().size(); }
@@ -161,6 +119,7 @@ protected:
     }
     static bool IsSparkle(std::string_view clip) { return clip.rfind("MagicSound", 0) == 0; }
 
+    RepairMotorPlay play{driver};
     std::int64_t madeAt = 0;  // the frame the view was made in
 };
 

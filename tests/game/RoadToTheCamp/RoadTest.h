@@ -10,7 +10,6 @@
 #include "engine/physics/collider.h"
 #include "game/Controllers/RoadToTheCamp/BusController.h"
 #include "game/Controllers/RoadToTheCamp/RoadToTheCampController.h"
-#include "game/Scenes/RepairPlaceholder.h"
 #include "support/GameTest.h"
 
 namespace camp::testing {
@@ -23,10 +22,6 @@ inline constexpr std::string_view kBusSource = "Main/RoadToTheCamp(Clone)/Bus";
 
 class RoadTest : public GameTest {
 protected:
-    // The road's tests play the engine repair by its stand-in, which marks the bus repaired and
-    // hands back to the road a second later.
-    RoadTest() { shell().RepairMotor = RepairPlaceholderTemplate(ViewsType::RepairMotor); }
-
     // Opens the road from the menu and runs until it exists (its creation frame).
     RoadToTheCampController& openRoad() {
         shell().NextViewInstantiate(get("Main/MainMenu"), ViewsType::RoadToTheCamp);

@@ -1,5 +1,6 @@
 #include "RoadTest.h"
 
+#include "RepairMotor/RepairMotorPlay.h"
 #include "game/Controllers/PlayerPrefsController.h"
 
 namespace camp {
@@ -31,6 +32,13 @@ private:
 
 TEST_F(RoadTripTest, ATripCrashesIntoBothRepairsAndReachesTheCampMap) {
     ViewTrail views(get("Main").transform());
+    // The engine repair is played through; the wheel change's stand-in hands back by itself.
+    const auto playTheRepair = [&] {
+        views.look();
+        if (find("Main/RepairMotor(Clone)") != nullptr) {
+            ASSERT_TRUE(testing::RepairMotorPlay(driver).PlayThrough());
+        }
+    };
     openRoad();
     waitForFinger();
     tapButton("BtnManagement");
@@ -48,8 +56,9 @@ TEST_F(RoadTripTest, ATripCrashesIntoBothRepairsAndReachesTheCampMap) {
     EXPECT_FALSE(finishSoundSince(since));
     EXPECT_TRUE(GameCore::IsRepairedBus);
 
-    // The stand-in sends the trip back to the road, with finish effects; the spare tyre is gone.
+    // The repair sends the trip back to the road, with finish effects; the spare tyre is gone.
     since = mark();
+    playTheRepair();
     ASSERT_GE(driver.runUntil(
                   [&] {
                       views.look();
@@ -71,6 +80,7 @@ TEST_F(RoadTripTest, ATripCrashesIntoBothRepairsAndReachesTheCampMap) {
                   },
                   5),
               0);
+    playTheRepair();
     ASSERT_GE(driver.runUntil(
                   [&] {
                       views.look();
