@@ -32,11 +32,11 @@ constexpr float kLockZ = 0;
 constexpr float kPanelZ = 0.6f;  // spares are held 0.1 nearer
 constexpr float kHandZ = 1;      // 0.1 behind where a broken part is held
 constexpr float kFingerZ = 1.5f;
-constexpr float kBusZ = 4;
+constexpr float kArrowZ = 1.8f;  // in front of the open hood
 constexpr float kHoodZ = 2;
-constexpr float kArrowZ = 2.5f;
 constexpr float kSlotZ = 3;  // a broken part is held 2.1 nearer
 constexpr float kBayZ = 3.5f;
+constexpr float kBusZ = 4;
 constexpr float kBackgroundZ = 8;
 
 constexpr float kHingeY = 0.3f;
