@@ -158,7 +158,7 @@ void BuildPanel(GameObject& root, RepairMotorController& view) {
 void BuildEdges(GameObject& root, RepairMotorController& view) {
     GameObject& left = root.addChild("LeftBorder");
     view.LeftBorder = left.transform();
-    AddButton(left, "BtnBack", "MotorBtnBack", {0.2f, 0.82f, kButtonZ});
+    AddButton(left, "BtnBack", "MotorBtnBack", {0.2f, 0.8f, kButtonZ});
     // Built after the controller, so it starts after the borders are placed.
     GameObject& hand = AddSprite(left, "Hand", "MotorHand", kHandAtTheLeftEdge);
     view.Hand = hand.addComponent<motor::HandController>();

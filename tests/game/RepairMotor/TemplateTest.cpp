@@ -21,25 +21,6 @@ protected:
         driver.frames(1);
     }
     const SpriteRenderer& SpriteOf(const GameObject& o) { return *o.getComponent<SpriteRenderer>(); }
-    // What the camera sees, in world units.
-    engine::Vector2 ViewMin() { return scene().mainCamera()->screenToWorld({0, 0, 0}).xy(); }
-    engine::Vector2 ViewMax() {
-        const engine::Screen& s = scene().screen();
-        return scene()
-            .mainCamera()
-            ->screenToWorld({static_cast<float>(s.width()), static_cast<float>(s.height()), 0})
-            .xy();
-    }
-    bool OnScreen(const SpriteRenderer& sprite) {
-        const engine::Bounds b = sprite.bounds();
-        return b.min().x >= ViewMin().x && b.max().x <= ViewMax().x && b.min().y >= ViewMin().y &&
-               b.max().y <= ViewMax().y;
-    }
-    bool OffScreen(const SpriteRenderer& sprite) {
-        const engine::Bounds b = sprite.bounds();
-        return b.min().x > ViewMax().x || b.max().x < ViewMin().x || b.min().y > ViewMax().y ||
-               b.max().y < ViewMin().y;
-    }
 };
 
 TEST_F(TemplateTest, EverySlotHasItsPiecesAndATableEntryForItsIntactPart) {
@@ -92,13 +73,13 @@ TEST_F(TemplateTest, TheClosedHoodCoversTheEngineInFrontOfTheParts) {
 TEST_F(TemplateTest, TheHandWaitsPastTheLeftEdgeNearTheDepthAPartIsHeldAt) {
     const SpriteRenderer& hand = SpriteOf(view().Hand->gameObject());
     EXPECT_TRUE(OffScreen(hand));
-    EXPECT_LT(hand.bounds().max().x, ViewMin().x);
-    EXPECT_GT(hand.bounds().max().x, ViewMin().x - 0.1f);  // no child waits for it
+    EXPECT_LT(hand.bounds().max().x, ViewRect().min().x);
+    EXPECT_GT(hand.bounds().max().x, ViewRect().min().x - 0.1f);  // no child waits for it
     const float heldZ = brokenSlots().front()->DetailBroken->transform().position().z - 2.1f;
     EXPECT_NEAR(view().Hand->transform().position().z, heldZ, 0.2f);
     EXPECT_NE(view().Hand->transform().position().z, heldZ);
     // Its reach brings it on screen.
-    EXPECT_GT(view().Hand->handFinishPosition.x, ViewMin().x + 0.5f);
+    EXPECT_GT(view().Hand->handFinishPosition.x, ViewRect().min().x + 0.5f);
 }
 
 TEST_F(TemplateTest, ThePanelWaitsAboveTheScreenWithFourSpares) {
