@@ -8,6 +8,7 @@
 #include "game/Controllers/RepairMotor/RepairMotorTemplate.h"
 #include "game/Controllers/RepairWheel/RepairWheelTemplate.h"
 #include "game/Controllers/RoadToTheCamp/RoadToTheCampTemplate.h"
+#include "game/Controllers/Tent/TentTemplate.h"
 #include "game/Controllers/WePutInTheCar/WePutInTheCarTemplate.h"
 #include "game/Core/GameCore.h"
 #include "game/Scenes/MainScene.h"
@@ -40,6 +41,7 @@ void RegisterGame(engine::Scene& scene) {
     templates.add(RepairMotorTemplate());
     templates.add(RepairWheelTemplate());
     templates.add(MapTemplate());
+    templates.add(TentTemplate());
 
     templates.add(engine::Template{
         "_MarnAds", [](engine::GameObject& root) { root.addComponent<Marn::Ads::MarnAds>(); }});
