@@ -4,6 +4,7 @@
 #include "engine/render/sprite_catalog.h"
 #include "engine/scene/scene.h"
 #include "game/Controllers/GatheringThings/GatheringThingsTemplate.h"
+#include "game/Controllers/Kite/KiteTemplate.h"
 #include "game/Controllers/Map/MapTemplate.h"
 #include "game/Controllers/Picnic/PicnicTemplate.h"
 #include "game/Controllers/RepairMotor/RepairMotorTemplate.h"
@@ -44,6 +45,7 @@ void RegisterGame(engine::Scene& scene) {
     templates.add(MapTemplate());
     templates.add(TentTemplate());
     templates.add(PicnicTemplate());
+    templates.add(KiteTemplate());
 
     templates.add(engine::Template{
         "_MarnAds", [](engine::GameObject& root) { root.addComponent<Marn::Ads::MarnAds>(); }});
