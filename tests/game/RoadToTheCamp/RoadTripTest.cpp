@@ -1,7 +1,9 @@
 #include "RoadTest.h"
 
 #include "RepairMotor/RepairMotorPlay.h"
+#include "RepairWheel/WheelChangeSteps.h"
 #include "game/Controllers/PlayerPrefsController.h"
+#include "game/Scenes/RepairPlaceholder.h"
 
 namespace camp {
 namespace {
@@ -30,15 +32,18 @@ private:
     std::vector<std::string> trail_;
 };
 
+// The repair views that wait for the child are played through; a stand-in hands back by itself.
+void PlayRepair(engine::testing::Driver& driver) {
+    if (testing::WheelChangeSteps wheel(driver); wheel.IsOpen()) {
+        ASSERT_TRUE(wheel.PlayThrough());
+    }
+    if (driver.find(testing::RepairMotorPlay::kView) != nullptr) {
+        ASSERT_TRUE(testing::RepairMotorPlay(driver).PlayThrough());
+    }
+}
+
 TEST_F(RoadTripTest, ATripCrashesIntoBothRepairsAndReachesTheCampMap) {
     ViewTrail views(get("Main").transform());
-    // The engine repair is played through; the wheel change's stand-in hands back by itself.
-    const auto playTheRepair = [&] {
-        views.look();
-        if (find("Main/RepairMotor(Clone)") != nullptr) {
-            ASSERT_TRUE(testing::RepairMotorPlay(driver).PlayThrough());
-        }
-    };
     openRoad();
     waitForFinger();
     tapButton("BtnManagement");
@@ -58,7 +63,8 @@ TEST_F(RoadTripTest, ATripCrashesIntoBothRepairsAndReachesTheCampMap) {
 
     // The repair sends the trip back to the road, with finish effects; the spare tyre is gone.
     since = mark();
-    playTheRepair();
+    views.look();
+    PlayRepair(driver);
     ASSERT_GE(driver.runUntil(
                   [&] {
                       views.look();
@@ -80,7 +86,8 @@ TEST_F(RoadTripTest, ATripCrashesIntoBothRepairsAndReachesTheCampMap) {
                   },
                   5),
               0);
-    playTheRepair();
+    views.look();
+    PlayRepair(driver);
     ASSERT_GE(driver.runUntil(
                   [&] {
                       views.look();
@@ -116,6 +123,7 @@ TEST_F(RoadTripTest, ATripCrashesIntoBothRepairsAndReachesTheCampMap) {
 }
 
 TEST_F(RoadTripTest, ARepairStandInMarksTheBusRepairedAndReturnsToTheRoadASecondLater) {
+    shell().RepairWheel = RepairPlaceholderTemplate(ViewsType::RepairWheel);
     shell().NextViewInstantiate(get("Main/MainMenu"), ViewsType::RepairWheel);
     ASSERT_GE(driver.runUntil([&] { return find("RepairWheel(Clone)") != nullptr; }), 0);
     EXPECT_TRUE(GameCore::IsRepairedBus);
