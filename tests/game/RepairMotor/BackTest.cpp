@@ -7,7 +7,7 @@ using testing::RepairMotorTest;
 
 // The back button leads to the menu from every phase, and nothing of the view leads anywhere
 // after it: not the hood's report, not the engine's way back to the road.
-class BackTest : public RepairMotorTest, public ::testing::WithParamInterface<const char*> {
+class MotorBackTest : public RepairMotorTest, public ::testing::WithParamInterface<const char*> {
 protected:
     void Reach(std::string_view phase) {
         if (phase == "HoodClosed") {
@@ -54,7 +54,7 @@ protected:
     }
 };
 
-TEST_P(BackTest, TheBackButtonLeadsToTheMenuAndTheRoadNeverComes) {
+TEST_P(MotorBackTest, TheBackButtonLeadsToTheMenuAndTheRoadNeverComes) {
     OpenViewForTaps();
     Reach(GetParam());
     if (::testing::Test::HasFatalFailure()) {
@@ -76,7 +76,7 @@ TEST_P(BackTest, TheBackButtonLeadsToTheMenuAndTheRoadNeverComes) {
     EXPECT_TRUE(get("Main/MainMenu").activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Phases, BackTest,
+INSTANTIATE_TEST_SUITE_P(Phases, MotorBackTest,
                          ::testing::Values("HoodClosed", "MidFlip", "PartHeld", "Fitting", "Closing",
                                            "MidTurn", "MidShake", "AfterTheShake"));
 

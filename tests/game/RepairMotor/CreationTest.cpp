@@ -9,9 +9,9 @@ namespace {
 
 using testing::RepairMotorTest;
 
-class CreationTest : public RepairMotorTest {};
+class MotorCreationTest : public RepairMotorTest {};
 
-TEST_F(CreationTest, CreationMarksTheBusRepairedAndListensForTheParts) {
+TEST_F(MotorCreationTest, CreationMarksTheBusRepairedAndListensForTheParts) {
     GameCore::isRefurbishedWheel = false;
     GameCore::isRefurbishedMotor = true;  // the road trip's choice, before the view is made
     RepairMotorController& v = OpenView();
@@ -24,7 +24,7 @@ TEST_F(CreationTest, CreationMarksTheBusRepairedAndListensForTheParts) {
     EXPECT_FALSE(v.Particle->isPlaying());
 }
 
-TEST_F(CreationTest, TheSetUpBreaksFourSlotsAndPreparesASpareForEach) {
+TEST_F(MotorCreationTest, TheSetUpBreaksFourSlotsAndPreparesASpareForEach) {
     RepairMotorController& v = OpenView();
     driver.frames(1);
 
@@ -70,7 +70,7 @@ TEST_F(CreationTest, TheSetUpBreaksFourSlotsAndPreparesASpareForEach) {
     EXPECT_EQ(targets, outlines);
 }
 
-TEST_F(CreationTest, TheBordersGoToTheScreensEdges) {
+TEST_F(MotorCreationTest, TheBordersGoToTheScreensEdges) {
     RepairMotorController& v = OpenView();
     driver.frames(1);
     const float left = scene().mainCamera()->screenToWorld({0, 0, 0}).x;
@@ -80,7 +80,7 @@ TEST_F(CreationTest, TheBordersGoToTheScreensEdges) {
     EXPECT_EQ(v.RightBorder->position().y, 0);
 }
 
-TEST_F(CreationTest, TheFingerPulsesFromOneToSevenTenthsAndBackInThreeSeconds) {
+TEST_F(MotorCreationTest, TheFingerPulsesFromOneToSevenTenthsAndBackInThreeSeconds) {
     RepairMotorController& v = OpenView();
     driver.frames(1);  // the set-up: the pulse's first step
     const engine::Transform& finger = *v.FingerHint;
@@ -153,7 +153,7 @@ struct DrawCase {
     }
 };
 
-class SetUpDrawTest : public CreationTest, public ::testing::WithParamInterface<DrawCase> {};
+class SetUpDrawTest : public MotorCreationTest, public ::testing::WithParamInterface<DrawCase> {};
 
 // Four picks, each of a slot not yet broken; with fewer slots the picks stop once all are
 // broken, and spares beyond the ones free are not prepared.
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Slots, SetUpDrawTest,
                          ::testing::Values(DrawCase{6, 4, 4, 4}, DrawCase{4, 4, 4, 4}, DrawCase{3, 4, 3, 3},
                                            DrawCase{1, 4, 1, 1}, DrawCase{6, 2, 4, 2}));
 
-TEST_F(CreationTest, APartTheTableDoesNotNameKeepsTheImageAtItsOwnScale) {
+TEST_F(MotorCreationTest, APartTheTableDoesNotNameKeepsTheImageAtItsOwnScale) {
     const engine::Vector3 own{0.8f, 0.75f, 1};
     const SmallView small = BuildSmallView(scene(), 4, 4, "Teapot", own);
     driver.frames(1);

@@ -14,7 +14,7 @@ using engine::SpriteRenderer;
 using testing::RepairMotorTest;
 
 // What the view's template gives, checked on the view as it stands after its set-up.
-class TemplateTest : public RepairMotorTest {
+class MotorTemplateTest : public RepairMotorTest {
 protected:
     void SetUp() override {
         OpenView();
@@ -23,7 +23,7 @@ protected:
     const SpriteRenderer& SpriteOf(const GameObject& o) { return *o.getComponent<SpriteRenderer>(); }
 };
 
-TEST_F(TemplateTest, EverySlotHasItsPiecesAndATableEntryForItsIntactPart) {
+TEST_F(MotorTemplateTest, EverySlotHasItsPiecesAndATableEntryForItsIntactPart) {
     const RepairMotorController& v = view();
     ASSERT_GE(v.RepairMotorItemControllers.size(), 4u);
     std::set<std::string> outlines;
@@ -57,7 +57,7 @@ TEST_F(TemplateTest, EverySlotHasItsPiecesAndATableEntryForItsIntactPart) {
     }
 }
 
-TEST_F(TemplateTest, TheClosedHoodCoversTheEngineInFrontOfTheParts) {
+TEST_F(MotorTemplateTest, TheClosedHoodCoversTheEngineInFrontOfTheParts) {
     const GameObject& hood = view().Hood->gameObject();
     const auto* collider = hood.getComponent<engine::PolygonCollider2D>();
     ASSERT_NE(collider, nullptr);
@@ -70,7 +70,7 @@ TEST_F(TemplateTest, TheClosedHoodCoversTheEngineInFrontOfTheParts) {
     }
 }
 
-TEST_F(TemplateTest, TheHandWaitsPastTheLeftEdgeNearTheDepthAPartIsHeldAt) {
+TEST_F(MotorTemplateTest, TheHandWaitsPastTheLeftEdgeNearTheDepthAPartIsHeldAt) {
     const SpriteRenderer& hand = SpriteOf(view().Hand->gameObject());
     EXPECT_TRUE(OffScreen(hand));
     EXPECT_LT(hand.bounds().max().x, ViewRect().min().x);
@@ -82,7 +82,7 @@ TEST_F(TemplateTest, TheHandWaitsPastTheLeftEdgeNearTheDepthAPartIsHeldAt) {
     EXPECT_GT(view().Hand->handFinishPosition.x, ViewRect().min().x + 0.5f);
 }
 
-TEST_F(TemplateTest, ThePanelWaitsAboveTheScreenWithFourSpares) {
+TEST_F(MotorTemplateTest, ThePanelWaitsAboveTheScreenWithFourSpares) {
     engine::Transform& p = panel();
     EXPECT_EQ(p.position(), (engine::Vector3{0, 1.4f, p.position().z}));
     EXPECT_TRUE(OffScreen(SpriteOf(p.gameObject())));
@@ -97,7 +97,7 @@ TEST_F(TemplateTest, ThePanelWaitsAboveTheScreenWithFourSpares) {
     EXPECT_TRUE(OnScreen(SpriteOf(p.gameObject())));
 }
 
-TEST_F(TemplateTest, TheLockWaitsOneUnitRightOfItsPlaceWithTheKeyAsItsFirstChild) {
+TEST_F(MotorTemplateTest, TheLockWaitsOneUnitRightOfItsPlaceWithTheKeyAsItsFirstChild) {
     engine::Transform& l = lock();
     EXPECT_TRUE(OffScreen(SpriteOf(l.gameObject())));
     ASSERT_GT(l.childCount(), 0);
@@ -112,7 +112,7 @@ TEST_F(TemplateTest, TheLockWaitsOneUnitRightOfItsPlaceWithTheKeyAsItsFirstChild
     EXPECT_TRUE(OnScreen(SpriteOf(key)));
 }
 
-TEST_F(TemplateTest, TheBackButtonTheBurstAndTheTenClips) {
+TEST_F(MotorTemplateTest, TheBackButtonTheBurstAndTheTenClips) {
     const GameObject& back = inView("LeftBorder/BtnBack");
     EXPECT_NE(back.getComponent<RepairMotorButtonsController>(), nullptr);
     EXPECT_TRUE(OnScreen(SpriteOf(back)));
