@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/render/sprite_catalog.h"
 #include "engine/scene/scene.h"
+#include "game/Controllers/Bonfire/BonfireTemplate.h"
 #include "game/Controllers/GatheringThings/GatheringThingsTemplate.h"
 #include "game/Controllers/Map/MapTemplate.h"
 #include "game/Controllers/Picnic/PicnicTemplate.h"
@@ -44,6 +45,7 @@ void RegisterGame(engine::Scene& scene) {
     templates.add(MapTemplate());
     templates.add(TentTemplate());
     templates.add(PicnicTemplate());
+    templates.add(BonfireTemplate());
 
     templates.add(engine::Template{
         "_MarnAds", [](engine::GameObject& root) { root.addComponent<Marn::Ads::MarnAds>(); }});
