@@ -44,7 +44,7 @@ TEST_F(BonfireStrikeTest, ASwipeToTheRightStrikesTheMatchAlongTheStrip) {
     EXPECT_TRUE(m.gameObject().getComponent<engine::BoxCollider2D>()->isEnabled());
     EXPECT_FALSE(v.isCanMovingMatch);
     EXPECT_NEAR(Vector3::distance(boxAt, box.position()), 2.0f / 60, 1e-5);
-    EXPECT_GE(FollowMotion(box, boxAt - Vector3{3, 0, 0}, 2), 0);
+    EXPECT_GE(FollowMotion(box, (boxAt - Vector3{3, 0, 0}), 2), 0);
     EXPECT_EQ(m.position(), along) << "the match stays where it was struck";
     EXPECT_FALSE(v.isCanMovingMatch);
     driver.frames(1);
