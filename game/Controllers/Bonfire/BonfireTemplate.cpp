@@ -60,9 +60,9 @@ constexpr Vector2 kMatchZoneSize{0.6f, 0.35f};
 // The flames' foot stands on the logs; the match lands 0.1 below it.
 constexpr Vector3 kFire{0.02f, -0.38f, kFireZ};
 
-// The stones lie in two rows at the bottom left once their carrier has slid 0.95 to
+// The stones lie in two rows at the bottom left once their carrier has slid 0.98 to
 // (-0.15, -0.45); before that the rightmost waits just past the left edge.
-constexpr Vector3 kRocksStart{-1.1f, -0.45f, 0};
+constexpr Vector3 kRocksStart{-1.13f, -0.45f, 0};
 struct PileStone {
     const char* sprite;
     Vector2 at;  // world point once the carrier is in
