@@ -58,7 +58,9 @@ protected:
         return *inView(path).getComponent<bonfire::PieceController>();
     }
     engine::Transform& match() { return *view().match; }
-    bonfire::MathController& carried() { return *match().gameObject().getComponent<bonfire::MathController>(); }
+    bonfire::MathController& carried() {
+        return *match().gameObject().getComponent<bonfire::MathController>();
+    }
     engine::BoxCollider2D& swipeCollider() { return *view().matchController->CurrentCollider; }
     bonfire::GuitarController& guitar() { return *view().Guitar->getComponent<bonfire::GuitarController>(); }
     engine::AudioSource& crickets() { return *view().ObjectForCriketSound; }
@@ -80,7 +82,8 @@ protected:
 
     // Until the stones have come in and their outline shows.
     void WaitForRocks() {
-        ASSERT_GE(driver.runUntil([&] { return view().StoneExampleDottedLine->gameObject().activeSelf(); }, 3), 0);
+        ASSERT_GE(
+            driver.runUntil([&] { return view().StoneExampleDottedLine->gameObject().activeSelf(); }, 3), 0);
     }
     // Every stone dropped on the ring in turn, then until the logs have come in.
     void PlaceAllStones() {
@@ -165,7 +168,8 @@ protected:
             driver.frames(1);
             const float moved = engine::Vector3::distance(was, object.position());
             if (object.position() != goal && std::abs(moved - step) > 1e-5f) {
-                ADD_FAILURE() << object.gameObject().name() << " moved " << moved << " in a frame, not " << step;
+                ADD_FAILURE() << object.gameObject().name() << " moved " << moved << " in a frame, not "
+                              << step;
                 return -1;
             }
             was = object.position();
@@ -187,10 +191,12 @@ protected:
     }
     std::vector<std::string> ViewClips(std::size_t since) const { return ClipsOf(kView, since); }
     // The frame of the first start of that clip on the object at or after `since`, or -1.
-    std::int64_t StartOf(std::string_view clip, std::size_t since = 0, std::string_view object = kView) const {
+    std::int64_t StartOf(std::string_view clip, std::size_t since = 0,
+                         std::string_view object = kView) const {
         const auto& log = driver.sounds();
         for (std::size_t i = since; i < log.size(); ++i) {
-            if (log[i].kind == engine::SoundEvent::Kind::Start && log[i].clip == clip && log[i].object == object) {
+            if (log[i].kind == engine::SoundEvent::Kind::Start && log[i].clip == clip &&
+                log[i].object == object) {
                 return log[i].frame;
             }
         }

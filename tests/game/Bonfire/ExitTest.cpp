@@ -75,8 +75,8 @@ TEST_P(BonfireBackTest, TheBackButtonReturnsToTheMapAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, BonfireBackTest,
-                         ::testing::Values("start", "stone held", "log flying", "box opening",
-                                           "mid-strike", "match flying", "guitar"),
+                         ::testing::Values("start", "stone held", "log flying", "box opening", "mid-strike",
+                                           "match flying", "guitar"),
                          [](const auto& row) {
                              std::string name = row.param;
                              std::erase(name, ' ');
@@ -97,8 +97,9 @@ TEST_F(BonfireNextTest, TheNextButtonFinishesWithTheShellsEffects) {
     ASSERT_GE(driver.runUntil(
                   [&] {
                       const auto clips = driver.clipsStarted(since);
-                      return std::any_of(clips.begin(), clips.end(),
-                                         [](const std::string& c) { return c.rfind("FinishSound_", 0) == 0; });
+                      return std::any_of(clips.begin(), clips.end(), [](const std::string& c) {
+                          return c.rfind("FinishSound_", 0) == 0;
+                      });
                   },
                   2),
               0);

@@ -66,7 +66,8 @@ TEST_P(BonfireLogTest, ALogOverTheFirePlaceFliesToItsPlaceTurningBackIfItLiesThe
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLog, BonfireLogTest,
-                         ::testing::Values(LogCase{1, -20, 1, 7}, LogCase{2, 10, 10, 0}, LogCase{3, -35, 1, 12}),
+                         ::testing::Values(LogCase{1, -20, 1, 7}, LogCase{2, 10, 10, 0},
+                                           LogCase{3, -35, 1, 12}),
                          [](const auto& row) { return "Log" + std::to_string(row.param.log); });
 
 using BonfireFirewoodTest = testing::BonfireTest;

@@ -68,7 +68,8 @@ TEST_F(BonfireNotesTest, NotesRunTowardTheGuitarAndGrowInItsZoneOnly) {
         driver.frames(1);
         const Vector3 now = first.transform().position();
         ASSERT_NEAR(Vector3::distance(was, now), 1.0f / 60, 1e-5);
-        EXPECT_NEAR(Vector3::distance(now, end) + Vector3::distance(was, now), Vector3::distance(was, end), 1e-5)
+        EXPECT_NEAR(Vector3::distance(now, end) + Vector3::distance(was, now), Vector3::distance(was, end),
+                    1e-5)
             << "on the line to the end";
         if (!guitar().TriggeredObject) {
             EXPECT_EQ(first.transform().localScale(), Vector3::one()) << "over the fire too, at x " << now.x;
@@ -146,7 +147,8 @@ TEST_F(BonfireNotesTest, ATapTakesTheNoteQueuesAClipAndTheNoteShrinksAndFades) {
     EXPECT_EQ(v.CurrentIndexSounds, 1);
     ASSERT_EQ(v.ListForSounds.size(), 1u) << "waits for the prompt to end";
     EXPECT_EQ(v.ListForSounds.front(), v.ClipsForGuitar[0]);
-    EXPECT_NEAR(taken.getComponent<engine::SpriteRenderer>()->color().a, 0.91f, 1e-5) << "the first step at once";
+    EXPECT_NEAR(taken.getComponent<engine::SpriteRenderer>()->color().a, 0.91f, 1e-5)
+        << "the first step at once";
 
     // Where it was taken it shrinks and fades, and goes after the twelfth step (1.2 s).
     float scale = taken.transform().localScale().x;

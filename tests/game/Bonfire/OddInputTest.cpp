@@ -10,8 +10,8 @@ protected:
     // Quick taps all over the scene, a frame apart: the piles, the ring, the box, the match's
     // way, the guitar's place.
     void TapAllOver() {
-        const Vector2 points[] = {{-1.4f, -0.7f}, {1.2f, -0.7f}, kFirePlace, {-1.15f, -0.3f}, {-1.0f, -0.2f},
-                                  {-1.2f, -0.5f}, {1.04f, -0.4f}, {0, 0.5f}};
+        const Vector2 points[] = {{-1.4f, -0.7f}, {1.2f, -0.7f},  kFirePlace,     {-1.15f, -0.3f},
+                                  {-1.0f, -0.2f}, {-1.2f, -0.5f}, {1.04f, -0.4f}, {0, 0.5f}};
         for (const Vector2 p : points) {
             ASSERT_TRUE(driver.tap(p));
             driver.frames(1);

@@ -19,7 +19,8 @@ TEST_F(BonfireStartTest, TheCricketsLoopFromTheStartAndNoMusicComesFromTheShell)
     EXPECT_TRUE(c.isPlaying());
     EXPECT_TRUE(c.loop());
     EXPECT_EQ(c.clip().name(), "CricketSound");
-    EXPECT_EQ(ClipsOf(std::string(kView) + "/Crickets", madeSounds), (std::vector<std::string>{"CricketSound"}));
+    EXPECT_EQ(ClipsOf(std::string(kView) + "/Crickets", madeSounds),
+              (std::vector<std::string>{"CricketSound"}));
 
     driver.seconds(3);
     const std::vector<engine::AudioClip>& tunes = shell().Clips;
@@ -40,8 +41,9 @@ TEST_F(BonfireStartTest, TheBordersGoToTheScreensEdgesAndTheSeatsAreFilled) {
     const float edge = scene().mainCamera()->screenEdgeX(engine::ScreenEdge::Left);
     EXPECT_EQ(v.LeftBorder->position(), (Vector3{edge, leftY, 0}));
     EXPECT_EQ(v.RightBorder->position(), (Vector3{-edge, 0, 0}));
-    const Vector3 seats[] = {{0, 0, 0},         {-1.33f, -0.45f, -2},  {-0.96f, 0.01f, 0},  {1.34f, -0.04f, -1},
-                             {1.53f, -0.58f, -2}, {-0.53f, -0.38f, -0.5f}, {-0.23f, 0.09f, 0.6f}, {0.3f, 0.04f, 0}};
+    const Vector3 seats[] = {
+        {0, 0, 0},           {-1.33f, -0.45f, -2},    {-0.96f, 0.01f, 0},    {1.34f, -0.04f, -1},
+        {1.53f, -0.58f, -2}, {-0.53f, -0.38f, -0.5f}, {-0.23f, 0.09f, 0.6f}, {0.3f, 0.04f, 0}};
     for (std::size_t i = 0; i < std::size(seats); ++i) {
         EXPECT_EQ(v.CharacterPositions[i], seats[i]) << i;
     }

@@ -110,7 +110,8 @@ TEST_P(BonfireSwipeEdgeTest, OnlyASwipeLongerThanHalfAUnitToTheRightStrikes) {
     const SwipeCase c = GetParam();
     PlayToTheStrike();
     const Vector2 from{-1, -0.5f};
-    ASSERT_TRUE(view().matchController->gameObject().getComponent<engine::BoxCollider2D>()->overlapsPoint(from));
+    ASSERT_TRUE(
+        view().matchController->gameObject().getComponent<engine::BoxCollider2D>()->overlapsPoint(from));
     driver.press(from);
     driver.frames(1);
     driver.move(c.to);

@@ -56,7 +56,8 @@ TEST_F(BonfireTemplateTest, EveryStoneAndLogHasOnePlaceNamedAfterIt) {
     }
     EXPECT_FALSE(v.StoneExampleDottedLine->gameObject().activeSelf());
     EXPECT_FALSE(v.FirewoodExample.front()->transform().parent()->gameObject().activeSelf());
-    EXPECT_TRUE(v.FirewoodExampleDottedLine->transform().isChildOf(*v.FirewoodExample.front()->transform().parent()))
+    EXPECT_TRUE(
+        v.FirewoodExampleDottedLine->transform().isChildOf(*v.FirewoodExample.front()->transform().parent()))
         << "shown with the log places, since the view never shows it";
 }
 
@@ -152,9 +153,9 @@ TEST_F(BonfireTemplateTest, AtMostEightCharactersOneOfThemTheMother) {
 
 TEST_F(BonfireTemplateTest, EveryClipAndSpriteIsThere) {
     const BonfireController& v = MakeView();
-    for (const char* name :
-         {"CricketSound", "LeftTheStones", "TakeAnObject", "ReturnSound", "PutAnObject", "PutBoard", "SoundPrompts",
-          "SetFireToMatch", "1_PIANO", "BtnBack", "BtnComplete", "CharacterStepsMother", "CharacterStepsFather"}) {
+    for (const char* name : {"CricketSound", "LeftTheStones", "TakeAnObject", "ReturnSound", "PutAnObject",
+                             "PutBoard", "SoundPrompts", "SetFireToMatch", "1_PIANO", "BtnBack",
+                             "BtnComplete", "CharacterStepsMother", "CharacterStepsFather"}) {
         const auto it = std::find_if(v.AudioClips.begin(), v.AudioClips.end(),
                                      [&](const engine::AudioClip& c) { return c.name() == name; });
         ASSERT_NE(it, v.AudioClips.end()) << name;
@@ -164,7 +165,8 @@ TEST_F(BonfireTemplateTest, EveryClipAndSpriteIsThere) {
         EXPECT_GT(clip.length(), 0) << clip.name();
     }
     EXPECT_TRUE(v.BonFire->clip() && v.BonFire->loop());
-    for (const engine::SpriteRenderer* sprite : get(kView).getComponentsInChildren<engine::SpriteRenderer>(true)) {
+    for (const engine::SpriteRenderer* sprite :
+         get(kView).getComponentsInChildren<engine::SpriteRenderer>(true)) {
         EXPECT_TRUE(scene().sprites().contains(sprite->sprite())) << sprite->gameObject().path();
     }
     for (const std::string& note : v.Notes) {
