@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "game/Controllers/Bonfire/BonfireTemplate.h"
 #include "game/Controllers/GatheringThings/GatheringThingsTemplate.h"
+#include "game/Controllers/Kite/KiteTemplate.h"
 #include "game/Controllers/Map/MapTemplate.h"
 #include "game/Controllers/Picnic/PicnicTemplate.h"
 #include "game/Controllers/RepairMotor/RepairMotorTemplate.h"
@@ -15,9 +16,11 @@
 #include "game/Core/GameCore.h"
 #include "game/Scenes/MainScene.h"
 #include "game/Scenes/Placeholders.h"
+#include "game/Scenes/SplashScene.h"
 #include "game/Services/Ads/Ads.h"
 #include "game/Services/Extra/Extra.h"
 #include "game/Services/PluginStandIn.h"
+#include "game/Services/Preloader/MarnPreloader.h"
 
 namespace camp {
 
@@ -45,6 +48,7 @@ void RegisterGame(engine::Scene& scene) {
     templates.add(MapTemplate());
     templates.add(TentTemplate());
     templates.add(PicnicTemplate());
+    templates.add(KiteTemplate());
     templates.add(BonfireTemplate());
 
     templates.add(engine::Template{
@@ -52,12 +56,14 @@ void RegisterGame(engine::Scene& scene) {
     templates.add(engine::Template{
         "_MarnExtra", [](engine::GameObject& root) { root.addComponent<Marn::Extra::MarnExtra>(); }});
 
+    scene.registerScene(kSplashSceneIndex, BuildSplashScene);
     scene.registerScene(kMainSceneIndex, BuildMainScene);
 }
 
 void ResetGameStatics() {
     GameCore::ResetForTests();
     Marn::PluginStandIn::ResetForTests();
+    Marn::Preloader::MarnPreloader::ResetForTests();
 }
 
 }  // namespace camp

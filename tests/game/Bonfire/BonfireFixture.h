@@ -68,7 +68,7 @@ protected:
     // Presses the object where a tap would, drags it over some frames so that it rides to
     // `to`, and lets go there; the release has reached the game when this returns.
     void DropAt(std::string_view path, engine::Vector2 to, int dragFrames = 8) {
-        const engine::Vector2 from = *driver.aimPoint(std::string(kView) + "/" + std::string(path));
+        const engine::Vector2 from = AimAt(path);
         driver.press(from);
         driver.frames(1);
         const engine::Vector2 finger = to - kHold;
@@ -111,9 +111,16 @@ protected:
         PlaceAllLogs();
         WaitForFingerHint();
     }
+    // Where a tap on the object aims: the middle of its collider, or of the object itself when
+    // its collider takes no press now.
+    engine::Vector2 AimAt(std::string_view path) {
+        const std::string full = std::string(kView) + "/" + std::string(path);
+        const auto aim = driver.aimPoint(full);
+        return aim ? *aim : get(full).transform().position().xy();
+    }
     // A swipe over the swipe collider from its middle, by `by`, over some frames.
     void Swipe(engine::Vector2 by, int frames = 6) {
-        const engine::Vector2 from = *driver.aimPoint(std::string(kView) + "/Mathces/MatchStrike");
+        const engine::Vector2 from = AimAt("Mathces/MatchStrike");
         driver.press(from);
         driver.frames(1);
         for (int i = 1; i <= frames; ++i) {

@@ -19,7 +19,7 @@ TEST_F(BonfireStonesTest, AStoneLetGoAwayFromTheRingFliesBackToWhereTheFingerToo
     WaitForRocks();
     engine::Transform& stone = inView(Stone(2)).transform();
     const float ownZ = stone.position().z;
-    const Vector2 pressed = *driver.aimPoint(std::string(kView) + "/" + Stone(2)) + Vector2{0.03f, -0.02f};
+    const Vector2 pressed = AimAt(Stone(2)) + Vector2{0.03f, -0.02f};
     std::size_t since = driver.sounds().size();
     driver.press(pressed);
     driver.frames(1);
