@@ -3,7 +3,6 @@
 // has arrived and, if not, moves it and waits for the next frame, so what follows a motion
 // runs in the frame after the arrival. A motion ends early once its object is gone.
 
-#include "engine/core/quaternion.h"
 #include "engine/core/vector.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"

@@ -7,7 +7,6 @@ namespace camp {
 namespace {
 
 using engine::GameObject;
-using engine::Vector2;
 using engine::Vector3;
 
 class BonfireNotesTest : public testing::BonfireTest {
@@ -106,6 +105,7 @@ TEST_F(BonfireNotesTest, TheFirstNoteInTheZoneBringsTheHintAndFreezesTheNotes) {
 
     const int made = notes().childCount();
     std::vector<Vector3> at;
+    at.reserve(static_cast<std::size_t>(made));
     for (int i = 0; i < made; ++i) {
         at.push_back(note(i).transform().position());
     }
