@@ -29,7 +29,7 @@ void BuildMainScene(engine::Scene& scene) {
     engine::GameObject& cameraObject = scene.createObject("Main Camera");
     cameraObject.setTag("MainCamera");
     cameraObject.transform().setPosition({0, 0, -10});
-    cameraObject.addComponent<engine::Camera>().setOrthographicSize(5);
+    cameraObject.addComponent<engine::Camera>().setOrthographicSize(1);
 
     // The fade sprite rides with the camera so that it covers the screen on the map too; its
     // collider blocks taps while enabled and never takes part in contacts.

@@ -1,0 +1,149 @@
+#pragma once
+// The barbecue view on the whole game, opened from the camp map as the map opens it, with
+// helpers that play it like a child: wait for the shelf, drag products onto grill places, do
+// their tasks with the tools, serve them and bin them.
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/audio.h"
+#include "engine/core/vector.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/Controllers/BBQ/BBQController.h"
+#include "game/Controllers/BBQ/BasketController.h"
+#include "game/Controllers/BBQ/GrillController.h"
+#include "game/Controllers/BBQ/ItemController.h"
+#include "game/Controllers/BBQ/ItemOnGrill.h"
+#include "game/Controllers/BBQ/PlaceController.h"
+#include "game/Controllers/BBQ/PlateController.h"
+#include "game/Controllers/BBQ/TargetItemController.h"
+#include "game/Core/ViewsType.h"
+#include "support/GameTest.h"
+
+namespace camp::testing {
+
+class BBQTest : public GameTest {
+protected:
+    using GameTest::GameTest;
+    static constexpr std::string_view kView = "Main/BBQ(Clone)";
+    static constexpr std::string_view kMap = "Main/Map(Clone)";
+
+    // The map first (the back button returns there), then the view as the map asks for it;
+    // runs until the view is made.
+    BBQController& OpenView() {
+        shell().NextViewInstantiate(get("Main/MainMenu"), ViewsType::Map);
+        EXPECT_GE(driver.runUntil([&] { return find(kMap) != nullptr && !shell().isChangingLevel && fadeAlpha() < 1e-4f; },
+                                  20),
+                  0);
+        shell().NextViewInstantiate(get(kMap), ViewsType::BBQ);
+        EXPECT_GE(driver.runUntil([&] { return find(kView) != nullptr; }, 10), 0);
+        madeAt = scene().frame();
+        return view();
+    }
+    // Until the orders are out and the hint shows, the screen clear again.
+    void OpenViewAndWaitForTheHint() {
+        OpenView();
+        ASSERT_GE(driver.runUntil([&] { return inView("FingerHint").activeSelf(); }, 15), 0);
+        ASSERT_GE(driver.runUntil([&] { return !shell().BackgroundBlackBoxCollider->isEnabled(); }, 5), 0);
+    }
+
+    BBQController& view() { return *get(kView).getComponent<BBQController>(); }
+    engine::GameObject& inView(std::string_view path) { return get(std::string(kView) + "/" + std::string(path)); }
+    engine::Vector3 position(std::string_view path) { return inView(path).transform().position(); }
+
+    // Shelf products "Item1" to "Item6", on spots "Spot1" to "Spot6".
+    static std::string ShelfItem(int n) { return "Shelf/Spot" + std::to_string(n) + "/Item" + std::to_string(n); }
+    std::string PictureOf(int n) { return inView(ShelfItem(n)).getComponent<engine::SpriteRenderer>()->sprite(); }
+    bbq::PlaceController& place(int n) {
+        return *inView("Grill/Place" + std::to_string(n)).getComponent<bbq::PlaceController>();
+    }
+    engine::Vector3 PlaceAt(int n) { return position("Grill/Place" + std::to_string(n)); }
+    bbq::PlateController& plate(int seat) {
+        return *inView("Seat" + std::to_string(seat) + "/Plate").getComponent<bbq::PlateController>();
+    }
+    bbq::TargetItemController& tool(std::string_view name) {
+        return *inView(name).getComponent<bbq::TargetItemController>();
+    }
+
+    // The products on the grill, in the order they were made.
+    std::vector<bbq::ItemOnGrill*> Products() {
+        std::vector<bbq::ItemOnGrill*> out;
+        for (auto* p : scene().findObjectsOfType<bbq::ItemOnGrill>()) {
+            out.push_back(p);
+        }
+        std::sort(out.begin(), out.end(),
+                  [](const bbq::ItemOnGrill* a, const bbq::ItemOnGrill* b) { return a->creationIndex() < b->creationIndex(); });
+        return out;
+    }
+
+    // Drags a shelf product so that it is held with its middle at `to` (the product follows the
+    // finger 0.3 to its left and 0.1 below it) and lets go; the release reaches the game in the
+    // frame this runs last.
+    void DropShelfItem(int n, engine::Vector2 to) {
+        ASSERT_TRUE(driver.drag(std::string(kView) + "/" + ShelfItem(n), engine::Vector2{to.x + 0.3f, to.y - 0.1f}, 20));
+        driver.frames(1);
+    }
+    // Drops a shelf product over a place of the grill.
+    void PutOnPlace(int n, int placeIndex) {
+        const engine::Vector3 p = PlaceAt(placeIndex);
+        DropShelfItem(n, {p.x, p.y});
+    }
+    // Drags a tool onto a product and lets go.
+    void UseTool(std::string_view name, const bbq::ItemOnGrill& product) {
+        const engine::Vector3 p = product.transform().position();
+        ASSERT_TRUE(driver.drag(std::string(kView) + "/" + std::string(name), engine::Vector2{p.x, p.y}, 20));
+        driver.frames(1);
+    }
+    // Drags a product on the grill so that it is held with its middle at `to`, and lets go.
+    void DragProduct(const bbq::ItemOnGrill& product, engine::Vector2 to) {
+        const engine::Vector3 p = product.transform().position();
+        driver.press(engine::Vector2{p.x, p.y});
+        for (int i = 1; i <= 20; ++i) {
+            driver.frames(1);
+            const float k = static_cast<float>(i) / 20;
+            driver.move(engine::Vector2{p.x + (to.x + 0.3f - p.x) * k, p.y + (to.y - 0.1f - p.y) * k});
+        }
+        driver.frames(1);
+        driver.release();
+        driver.frames(1);
+    }
+    void TapProduct(const bbq::ItemOnGrill& product) {
+        const engine::Vector3 p = product.transform().position();
+        ASSERT_TRUE(driver.tap(engine::Vector2{p.x, p.y}));
+        driver.frames(1);
+    }
+    // Runs until the tool is back home and usable.
+    void WaitForTool(std::string_view name) {
+        ASSERT_GE(driver.runUntil([&] { return tool(name).isCanMoving; }, 10), 0) << name;
+    }
+
+    // Clip names the view's own source started since an index into the sound log.
+    std::vector<std::string> ViewClips(std::size_t since = 0) const { return ClipsOn(kView, since); }
+    std::vector<std::string> ClipsOn(std::string_view object, std::size_t since = 0) const {
+        std::vector<std::string> out;
+        const auto& log = driver.sounds();
+        for (std::size_t i = since; i < log.size(); ++i) {
+            if (log[i].kind == engine::SoundEvent::Kind::Start && log[i].object == object) {
+                out.push_back(log[i].clip);
+            }
+        }
+        return out;
+    }
+    // Frame of the first start of that clip on any source at or after `since`, or -1.
+    std::int64_t StartOf(std::string_view clip, std::size_t since = 0) const {
+        const auto& log = driver.sounds();
+        for (std::size_t i = since; i < log.size(); ++i) {
+            if (log[i].kind == engine::SoundEvent::Kind::Start && log[i].clip == clip) {
+                return log[i].frame;
+            }
+        }
+        return -1;
+    }
+
+    std::int64_t madeAt = 0;  // the frame the view was made in
+};
+
+}  // namespace camp::testing
