@@ -1,9 +1,7 @@
 // camptrip: the game in a window, or headless for scenarios and screenshots.
 
 #include <chrono>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <variant>
 
 #include "app/options.h"
@@ -47,7 +45,10 @@ int runHeadless(const camp::app::Options& options, const std::string& script) {
 
     bool passed = true;
     if (options.script) {
-        passed = engine::testing::ScenarioRunner(driver, std::cout).run(script).ok();
+        engine::testing::ScenarioOptions scenario;
+        scenario.maxFrames = options.maxFrames.value_or(engine::testing::kDefaultMaxFrames);
+        passed =
+            engine::testing::ScenarioRunner(driver, std::cout, scenario).run(script, *options.script).ok();
     }
     driver.frames(options.frames.value_or(0));
     if (options.screenshot && writeScreenshot(driver.scene(), *options.screenshot) != 0) {
@@ -92,14 +93,13 @@ int main(int argc, char** argv) {
     }
     std::string script;
     if (options.script) {
-        std::ifstream in(*options.script, std::ios::binary);
-        if (!in) {
-            std::cerr << "camptrip: cannot read the script " << options.script->string() << '\n';
+        engine::testing::ScriptFile file = engine::testing::readScriptFile(*options.script);
+        if (!file.error.empty()) {
+            std::cerr << "camptrip: cannot read the script " << options.script->string() << ": " << file.error
+                      << '\n';
             return 2;
         }
-        std::ostringstream text;
-        text << in.rdbuf();
-        script = text.str();
+        script = std::move(file.text);
     }
     return options.headless ? runHeadless(options, script) : runWindowed(options);
 }

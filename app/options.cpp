@@ -1,7 +1,10 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <cstdint>
 #include <string_view>
+
+#include "engine/testing/scenario_runner.h"
 
 namespace camp::app {
 
@@ -25,12 +28,17 @@ std::string usageText() {
            "\n"
            "  --headless         run without a window (needs --script or --frames)\n"
            "  --script FILE      run a scenario file headless (implies --headless) and print\n"
-           "                     its results; the exit status is 1 when an expectation failed\n"
+           "                     its results; the exit status is 1 when an expectation failed,\n"
+           "                     2 when the file cannot be read\n"
            "  --seed N           seed of the game's random numbers (headless default 1)\n"
            "  --fps N            frame rate of headless runs (default 60)\n"
            "  --screen WxH       screen size in pixels (default 1920x1080 headless, a 1280x720\n"
            "                     window otherwise)\n"
            "  --frames N         run N frames, then exit (after the script, if any)\n"
+           "  --max-frames N     a script that runs more frames fails there (default " +
+           std::to_string(engine::testing::kDefaultMaxFrames) +
+           ",\n"
+           "                     an hour at 60 fps)\n"
            "  --screenshot PATH  write the last frame as a PNG picture\n"
            "  --settings DIR     where the stored setting lives (default ~/.local/share/camptrip;\n"
            "                     headless runs use a fresh temporary one unless this is given)\n"
@@ -101,6 +109,14 @@ std::variant<Options, std::string> parseOptions(std::span<const char* const> arg
             } else {
                 o.frames = *n;
             }
+        } else if (name == "--max-frames") {
+            const auto v = value();
+            const auto n = v ? whole<std::int64_t>(*v, 1, INT64_MAX) : std::nullopt;
+            if (!n) {
+                return "--max-frames needs a whole number of at least 1, got '" +
+                       std::string(v.value_or("")) + "'";
+            }
+            o.maxFrames = *n;
         } else if (name == "--screen") {
             const auto v = value();
             const std::string_view s = v.value_or("");

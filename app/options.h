@@ -18,6 +18,7 @@ struct Options {
     std::optional<int> screenWidth;
     std::optional<int> screenHeight;
     std::optional<int> frames;
+    std::optional<std::int64_t> maxFrames;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> settings;
     bool help = false;

@@ -65,8 +65,9 @@ void BM_PointerHitTestOver500Colliders(benchmark::State& state) {
     addCamera(scene);
     for (int i = 0; i < 500; ++i) {
         engine::GameObject& o = scene.createObject("Button");
-        o.transform().setPosition({static_cast<float>(i % 25) * 0.7f - 8,
-                                   static_cast<float>(i / 25) * 0.5f - 5, static_cast<float>(i % 7)});
+        const int row = i / 25;
+        o.transform().setPosition({static_cast<float>(i % 25) * 0.7f - 8, static_cast<float>(row) * 0.5f - 5,
+                                   static_cast<float>(i % 7)});
         o.addComponent<engine::BoxCollider2D>(engine::Vector2{0.6f, 0.4f});
     }
     const bool moving = state.range(0) != 0;
@@ -89,7 +90,8 @@ void BM_ContactPassOver200Colliders(benchmark::State& state) {
     engine::Scene& scene = driver.scene();
     for (int i = 0; i < 200; ++i) {
         engine::GameObject& o = scene.createObject("Body");
-        o.transform().setPosition({static_cast<float>(i % 20) * 0.8f, static_cast<float>(i / 20) * 0.8f, 0});
+        const int row = i / 20;
+        o.transform().setPosition({static_cast<float>(i % 20) * 0.8f, static_cast<float>(row) * 0.8f, 0});
         auto& c = i % 2 == 0
                       ? static_cast<engine::Collider2D&>(o.addComponent<engine::CircleCollider2D>(0.5f))
                       : static_cast<engine::Collider2D&>(

@@ -67,8 +67,9 @@ sprite Thing 1.4 1.2
     std::vector<engine::Transform*> things;
     for (int i = 0; i < 60; ++i) {
         engine::GameObject& o = scene.createObject("Thing" + std::to_string(i));
+        const int row = i / 10;
         o.transform().setPosition(
-            {-8.0f + static_cast<float>(i % 10) * 1.8f, -4.0f + static_cast<float>(i / 10) * 1.6f, 0});
+            {-8.0f + static_cast<float>(i % 10) * 1.8f, -4.0f + static_cast<float>(row) * 1.6f, 0});
         o.addComponent<engine::SpriteRenderer>("Thing", i % 3);
         things.push_back(&o.transform());
     }

@@ -117,16 +117,4 @@ bool AudioSource::isPlaying() const {
     return loop_ || scene().time() - passStart_ < static_cast<double>(clip_.length()) - 1e-9;
 }
 
-double AudioSource::playbackPosition() const {
-    if (!isPlaying()) {
-        return 0;
-    }
-    const double elapsed = scene().time() - passStart_;
-    if (loop_ && clip_.length() > 0) {
-        return elapsed -
-               static_cast<double>(static_cast<std::int64_t>(elapsed / clip_.length())) * clip_.length();
-    }
-    return elapsed;
-}
-
 }  // namespace engine

@@ -1,15 +1,24 @@
 #pragma once
 // The scene's audio: the registry of sources, the log of what was played (for tests and the
 // scenario runner) and the output that makes it heard (the SDL mixer; none when headless).
+//
+// The log keeps the latest kSoundLogCapacity starts and stops, in the window too, so a long
+// play holds a bounded record; entries keep their numbers (engine/core/recent_log.h), so a
+// mark taken as log().size() still opens the same window later.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/core/recent_log.h"
+
 namespace engine {
 
 class Scene;
 class AudioSource;
+
+// Far more than any test or scenario window looks back over (a whole trip plays a few hundred).
+inline constexpr std::size_t kSoundLogCapacity = 1024;
 
 struct SoundEvent {
     enum class Kind { Start, Stop };
@@ -34,26 +43,26 @@ class Audio {
 public:
     explicit Audio(Scene& scene) : scene_(&scene) {}
 
-    void add(AudioSource& source);
-    void remove(AudioSource& source);
     const std::vector<AudioSource*>& sources() const { return sources_; }
 
     void setOutput(AudioOutput* output) { output_ = output; }
     AudioOutput* output() const { return output_; }
 
-    const std::vector<SoundEvent>& log() const { return log_; }
-    void clearLog() { log_.clear(); }
+    const RecentLog<SoundEvent>& log() const { return log_; }
 
-    // By AudioSource.
-    void started(const AudioSource& source);
-    void stopped(const AudioSource& source);
     // Frame phase 7.
     void endFrame();
 
 private:
+    friend class AudioSource;  // registers itself and reports its starts and stops
+    void add(AudioSource& source);
+    void remove(AudioSource& source);
+    void started(const AudioSource& source);
+    void stopped(const AudioSource& source);
+
     Scene* scene_;
     std::vector<AudioSource*> sources_;
-    std::vector<SoundEvent> log_;
+    RecentLog<SoundEvent> log_{kSoundLogCapacity};
     AudioOutput* output_ = nullptr;
 };
 

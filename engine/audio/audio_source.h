@@ -33,8 +33,6 @@ public:
     void play();
     void stop();
     bool isPlaying() const;
-    // Seconds into the current pass of the clip; 0 when not playing.
-    double playbackPosition() const;
 
 protected:
     void onAttached() override;

@@ -8,6 +8,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/hooks.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -28,13 +29,13 @@ void notify(GameObject& object, PointerEvent event) {
         }
         switch (event) {
             case PointerEvent::Down:
-                b->onPointerDown();
+                callHook(*b, "onPointerDown", [b] { b->onPointerDown(); });
                 break;
             case PointerEvent::Drag:
-                b->onPointerDrag();
+                callHook(*b, "onPointerDrag", [b] { b->onPointerDrag(); });
                 break;
             case PointerEvent::Up:
-                b->onPointerUp();
+                callHook(*b, "onPointerUp", [b] { b->onPointerUp(); });
                 break;
         }
     }

@@ -25,10 +25,10 @@ void Collider2D::onDetached() {
 }
 
 const WorldShape& Collider2D::worldShape() const {
-    if (shapeEpoch_ == Transform::epoch()) {
+    if (shapeEpoch_ == transform().epoch()) {
         return shape_;
     }
-    shapeEpoch_ = Transform::epoch();
+    shapeEpoch_ = transform().epoch();
     // The outline is written in local units and mapped to the world in place.
     std::vector<Vector2>& points = shape_.points;
     points.clear();
@@ -66,12 +66,6 @@ bool Collider2D::overlapsPoint(Vector2 world) const {
         return false;
     }
     return geometry::distanceToOutline(s.points, world) <= s.radius;
-}
-
-bool Collider2D::overlaps(const Collider2D& other) const {
-    const WorldShape& a = worldShape();
-    const WorldShape& b = other.worldShape();
-    return geometry::outlinesOverlap(a.points, a.radius, b.points, b.radius);
 }
 
 Vector2 Collider2D::center() const {

@@ -4,7 +4,7 @@
 // A collider's world shape follows its object's full transform (position, rotation, scale and
 // the sign of the scale). Two independent switches say what a collider is for:
 //   takesPointer   (default on)  it can receive a pointer press (engine/input/pointer.h);
-//   takesContacts  (default off) it takes part in trigger contacts (engine/physics/contacts.h).
+//   takesContacts  (default off) it takes part in trigger contacts (engine/physics/physics.h).
 // So a button or a full-screen tap blocker never touches game objects, and a contact-only
 // trigger can be marked to let taps through with setTakesPointer(false).
 
@@ -32,8 +32,6 @@ public:
         offset_ = o;
         invalidateShape();
     }
-    bool isTrigger() const { return isTrigger_; }
-    void setTrigger(bool t) { isTrigger_ = t; }
     bool takesPointer() const { return takesPointer_; }
     void setTakesPointer(bool t) { takesPointer_ = t; }
     bool takesContacts() const { return takesContacts_; }
@@ -42,10 +40,10 @@ public:
     // Live: enabled, on an object active in the hierarchy, not pending destruction.
     bool isActiveCollider() const;
 
-    // The current world shape; kept while no transform has moved and the collider is unchanged.
+    // The current world shape; kept while neither its transform nor an ancestor has moved and
+    // the collider is unchanged.
     const WorldShape& worldShape() const;
     bool overlapsPoint(Vector2 world) const;
-    bool overlaps(const Collider2D& other) const;
     // World centre of the shape's bounds.
     Vector2 center() const;
 
@@ -63,7 +61,6 @@ protected:
 private:
     friend class Physics2D;
     Vector2 offset_;
-    bool isTrigger_ = false;
     bool takesPointer_ = true;
     bool takesContacts_ = false;
     std::uint64_t id_ = 0;

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/geometry.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/hooks.h"
 
 namespace engine {
 
@@ -28,13 +29,13 @@ void notify(Collider2D& self, Collider2D& other, ContactEvent event) {
         }
         switch (event) {
             case ContactEvent::Enter:
-                b->onTriggerEnter(other);
+                callHook(*b, "onTriggerEnter", [b, &other] { b->onTriggerEnter(other); });
                 break;
             case ContactEvent::Stay:
-                b->onTriggerStay(other);
+                callHook(*b, "onTriggerStay", [b, &other] { b->onTriggerStay(other); });
                 break;
             case ContactEvent::Exit:
-                b->onTriggerExit(other);
+                callHook(*b, "onTriggerExit", [b, &other] { b->onTriggerExit(other); });
                 break;
         }
     }
@@ -80,16 +81,6 @@ Collider2D* Physics2D::pointerTargetAt(Vector2 world) const {
         }
     }
     return best;
-}
-
-std::vector<Collider2D*> Physics2D::overlapPoint(Vector2 world) const {
-    std::vector<Collider2D*> out;
-    for (Collider2D* c : colliders_) {
-        if (c->isActiveCollider() && c->overlapsPoint(world)) {
-            out.push_back(c);
-        }
-    }
-    return out;
 }
 
 void Physics2D::findOverlaps(std::vector<Pair>& out) {

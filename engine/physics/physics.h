@@ -24,30 +24,25 @@
 
 namespace engine {
 
-class Scene;
 class Collider2D;
 
 class Physics2D {
 public:
-    explicit Physics2D(Scene& scene) : scene_(&scene) {}
-
-    void add(Collider2D& collider);
-    void remove(Collider2D& collider);
-
     // The collider a press at this world point goes to: among live colliders that take the
     // pointer and contain the point, the one nearest the camera (lowest world z); on equal z,
     // the one registered last. nullptr when there is none.
     Collider2D* pointerTargetAt(Vector2 world) const;
-    // Every live collider containing the point, in registration order.
-    std::vector<Collider2D*> overlapPoint(Vector2 world) const;
 
     // Frame phase 2.
     void updateContacts();
 
-    std::size_t colliderCount() const { return colliders_.size(); }
     std::size_t contactCount() const { return contacts_.size(); }
 
 private:
+    friend class Collider2D;  // registers itself
+    void add(Collider2D& collider);
+    void remove(Collider2D& collider);
+
     struct Pair {
         Collider2D* a;  // lower id
         Collider2D* b;
@@ -56,7 +51,6 @@ private:
 
     void findOverlaps(std::vector<Pair>& out);
 
-    Scene* scene_;
     std::vector<Collider2D*> colliders_;
     std::vector<Pair> contacts_;  // touching after the last pass, sorted by ids
     std::vector<Pair> current_;   // reused buffers

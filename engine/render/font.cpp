@@ -5,10 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <string>
 
 #include "engine/core/log.h"
 
 namespace engine {
+
+// The bytes of assets/fonts/DejaVuSans-Bold.ttf, compiled in (cmake/embed_file.cmake).
+std::span<const unsigned char> builtInFontData();
 
 namespace {
 
@@ -76,23 +81,44 @@ struct Font::Library {
     }
 };
 
-std::vector<std::filesystem::path> Font::defaultFiles() {
-    const std::filesystem::path dir = "/usr/share/fonts/truetype/dejavu";
-    return {dir / "DejaVuSans-Bold.ttf", dir / "DejaVuSans.ttf"};
+bool Font::startLibrary() {
+    if (FT_Init_FreeType(&library_->handle) != 0) {
+        library_->handle = nullptr;
+        log::error("FreeType could not start: text is not drawn");
+        return false;
+    }
+    return true;
+}
+
+Font::Font() : library_(std::make_unique<Library>()) {
+    if (!startLibrary()) {
+        return;
+    }
+    const std::span<const unsigned char> data = builtInFontData();
+    FT_Face face = nullptr;
+    if (FT_New_Memory_Face(library_->handle, data.data(), static_cast<FT_Long>(data.size()), 0, &face) != 0) {
+        log::error("the built-in font (assets/fonts/DejaVuSans-Bold.ttf, " + std::to_string(data.size()) +
+                   " bytes) could not be loaded: text is not drawn");
+        return;
+    }
+    face_ = face;
 }
 
 Font::Font(const std::vector<std::filesystem::path>& files) : library_(std::make_unique<Library>()) {
-    if (FT_Init_FreeType(&library_->handle) != 0) {
-        library_->handle = nullptr;
+    if (!startLibrary()) {
+        return;
     }
+    std::string tried;
     for (const auto& file : files) {
         FT_Face face = nullptr;
-        if (library_->handle != nullptr && FT_New_Face(library_->handle, file.c_str(), 0, &face) == 0) {
+        if (FT_New_Face(library_->handle, file.c_str(), 0, &face) == 0) {
             face_ = face;
             return;
         }
+        tried += (tried.empty() ? "" : ", ") + file.string();
     }
-    log::warning("no font could be loaded (fonts-dejavu-core): text is not drawn");
+    log::error("no font could be loaded from " + (tried.empty() ? std::string("an empty list") : tried) +
+               ": text is not drawn");
 }
 
 Font::~Font() {
@@ -136,7 +162,7 @@ const Font::Glyph& Font::glyph(char32_t codepoint, int lineHeight) {
             for (unsigned y = 0; y < bm.rows; ++y) {
                 const unsigned char* src = bm.buffer + static_cast<std::ptrdiff_t>(y) * bm.pitch;
                 std::copy(src, src + bm.width,
-                          g.coverage.alpha.begin() + static_cast<std::ptrdiff_t>(y * bm.width));
+                          g.coverage.alpha.begin() + static_cast<std::ptrdiff_t>(y) * bm.width);
             }
         }
     }

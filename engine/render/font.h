@@ -24,12 +24,12 @@ struct TextCoverage {
 
 class Font {
 public:
-    // The fonts of Debian's fonts-dejavu-core, bold first: the game's labels read best in bold.
-    static std::vector<std::filesystem::path> defaultFiles();
-
+    // The game's font, DejaVu Sans Bold (the labels read best in bold), compiled into the
+    // engine from assets/fonts/ (its licence lies beside it): nothing to find at run time.
+    Font();
     // The first of the files that loads. With none the font is empty: it measures and draws
-    // nothing, and says so once in the log.
-    explicit Font(const std::vector<std::filesystem::path>& files = defaultFiles());
+    // nothing, and an error names every file looked for.
+    explicit Font(const std::vector<std::filesystem::path>& files);
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -49,6 +49,7 @@ private:
     };
     struct Library;
 
+    bool startLibrary();
     const Glyph& glyph(char32_t codepoint, int lineHeight);
     int ascent(int lineHeight) const;
 

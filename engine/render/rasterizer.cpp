@@ -24,7 +24,7 @@ namespace {
 constexpr int kMaxSide = 8192;
 constexpr double kMaxPixels = 8.0 * 1024 * 1024;
 // What the store may hold before it forgets bitmaps not drawn lately.
-constexpr std::size_t kCacheBudget = 192u * 1024 * 1024;
+constexpr std::size_t kCacheBudget = std::size_t{192} * 1024 * 1024;
 // A drawer whose size changed this many times, each within kSteadyDraws of the last, is
 // baked at stepped sizes until it keeps one size for kSteadyDraws draws.
 constexpr int kChangesForSteps = 3;

@@ -19,14 +19,20 @@ bool Component::isLive() const {
 }
 
 void Component::setEnabled(bool enabled) {
-    if (enabled_ == enabled) {
-        return;
+    if (enabled_ == enabled || !attached_) {
+        return;  // one refused by an object pending destruction stays off
     }
     enabled_ = enabled;
     scene().refreshComponent(*this);
 }
 
 RoutineHandle Behaviour::startRoutine(Routine routine) {
+    // A routine must never outlive its owner, and a teardown stops the owner's routines only
+    // once: so nothing starts from the moment the destroy is asked for.
+    if (destroyPending_ || gameObject().isDestroyPending()) {
+        log::warning("routine not started: " + gameObject().path() + " is being destroyed");
+        return {};
+    }
     if (!gameObject().activeInHierarchy()) {
         log::warning("routine not started: " + gameObject().path() + " is inactive");
         return {};

@@ -71,9 +71,11 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class Behaviour;
     GameObject* owner_ = nullptr;
     std::uint64_t creationIndex_ = 0;
     bool enabled_ = true;
+    bool attached_ = false;  // taken by its object (refused by one pending destruction)
     bool created_ = false;
     bool wasLive_ = false;  // what the last shown/hidden hook told this component
     bool destroyPending_ = false;
@@ -93,7 +95,7 @@ public:
     virtual void onPointerDrag() {}
     virtual void onPointerUp() {}
 
-    // Trigger contacts of a collider on this object with `other` (see engine/physics/contacts.h).
+    // Trigger contacts of a collider on this object with `other` (see engine/physics/physics.h).
     virtual void onTriggerEnter(Collider2D& /*other*/) {}
     virtual void onTriggerStay(Collider2D& /*other*/) {}
     virtual void onTriggerExit(Collider2D& /*other*/) {}
@@ -102,7 +104,8 @@ public:
     virtual std::span<const MessageHandler> messages() const { return {}; }
 
     // Starts a routine owned by this behaviour. It runs at once up to its first wait. On an
-    // object that is not active in the hierarchy nothing starts and the handle is empty.
+    // object that is not active in the hierarchy, or when this behaviour or its object is
+    // pending destruction, nothing starts (a warning names the object) and the handle is empty.
     RoutineHandle startRoutine(Routine routine);
     void stopRoutine(const RoutineHandle& handle);
     void stopAllRoutines();

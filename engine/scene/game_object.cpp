@@ -1,5 +1,6 @@
 #include "engine/scene/game_object.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -44,6 +45,14 @@ GameObject& GameObject::addChild(std::string name) {
 void GameObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
+    if (destroyPending_) {
+        log::warning("component not added: " + path() + " is being destroyed");
+        c.enabled_ = false;
+        components_.push_back(std::move(component));
+        scene_->refused(c);
+        return;
+    }
+    c.attached_ = true;
     c.creationIndex_ = scene_->nextComponentIndex_++;
     if (dynamic_cast<Behaviour*>(&c) != nullptr) {
         ++behaviourCount_;

@@ -39,7 +39,9 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void setActive(bool active);
 
-    // Destroy has been asked for; the object goes at the end of the frame.
+    // Destroy has been asked for this object or one of its ancestors: it goes at the end of the
+    // frame. Pending follows the tree: a child moved out before then is no longer pending, one
+    // moved or made under a pending object is.
     bool isDestroyPending() const { return destroyPending_; }
 
     Transform& transform() { return transform_; }
@@ -50,7 +52,9 @@ public:
     std::string path() const;
 
     // Adds a component. At run time its onCreated (and onShown when live) run at once; while
-    // a template or scene is being built they run when the build is done.
+    // a template or scene is being built they run when the build is done. An object pending
+    // destruction takes no new component: the one returned is disabled, never runs a hook and
+    // goes at the end of the frame, and a warning names the object.
     template <class T, class... Args>
     T& addComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "addComponent takes a Component type");
@@ -143,7 +147,8 @@ private:
     std::string tag_{kUntagged};
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
-    bool destroyPending_ = false;
+    bool destroyRequested_ = false;  // destroy was asked for this very object
+    bool destroyPending_ = false;    // ... or for an ancestor
     bool keptAcrossLoads_ = false;
     bool dying_ = false;  // being deleted in this flush
     int behaviourCount_ = 0;

@@ -72,9 +72,11 @@ inline constexpr char recordKey = 0;
 // A record of any class type, shared and read-only once made.
 class MessageRecord {
 public:
+    // Implicit, so that a model passes as it is. Record<> rules out MessageRecord itself, which
+    // the forwarding-overload check does not see.
     template <class T>
-    requires detail::Record<std::remove_cvref_t<T>> MessageRecord(
-        T&& value)  // NOLINT: implicit, so that a model passes as it is
+    // NOLINTNEXTLINE(bugprone-forwarding-reference-overload)
+    requires detail::Record<std::remove_cvref_t<T>> MessageRecord(T&& value)
         : value_(std::make_shared<const std::remove_cvref_t<T>>(std::forward<T>(value))),
           type_(&detail::recordKey<std::remove_cvref_t<T>>) {}
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/hooks.h"
 
 namespace engine {
 
@@ -73,7 +76,12 @@ bool Scheduler::startNested(RoutineState& parent, Routine::Handle step) {
     const std::shared_ptr<RoutineState> state = adopt(*parent.owner, std::move(routine));
     state->parent = parent.self;
     parent.nested = state;
-    resume(state);  // an exception here reaches the parent at its co_await
+    // An exception before the step's first wait reaches the parent at its co_await, as from a
+    // call; one after it ends the step and the parent, logged like any routine's.
+    if (const std::exception_ptr error = resumeOnce(state)) {
+        parent.nested.reset();
+        std::rethrow_exception(error);
+    }
     if (state->finished) {
         parent.nested.reset();
         if (!state->completed) {
@@ -89,6 +97,12 @@ bool Scheduler::startNested(RoutineState& parent, Routine::Handle step) {
 }
 
 void Scheduler::resume(const std::shared_ptr<RoutineState>& state) {
+    if (const std::exception_ptr error = resumeOnce(state)) {
+        log::error(state->owner->gameObject().path() + ": routine threw: " + describeException(error));
+    }
+}
+
+std::exception_ptr Scheduler::resumeOnce(const std::shared_ptr<RoutineState>& state) {
     RoutineState& s = *state;
     s.wait = RoutineWait::None;
     ++s.running;
@@ -98,12 +112,12 @@ void Scheduler::resume(const std::shared_ptr<RoutineState>& state) {
         std::exception_ptr error = s.coroutine.promise().error;
         s.completed = error == nullptr;
         finish(s);
-        if (error) {
-            std::rethrow_exception(error);
-        }
-    } else if (s.stopRequested && s.running == 0) {
+        return error;
+    }
+    if (s.stopRequested && s.running == 0) {
         finish(s);
     }
+    return nullptr;
 }
 
 void Scheduler::finish(RoutineState& s) {

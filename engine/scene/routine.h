@@ -31,6 +31,12 @@
 //   behaviour's object is hidden or destroyed. stopRoutine stops it by handle; stopping an
 //   ended or empty handle does nothing. A routine that stops itself, or hides its own object,
 //   runs on to its next wait and ends there.
+// - An exception that escapes a routine ends that routine: the scheduler catches it, logs an
+//   error naming the owner's path, and the routine counts as ended (its waiters go on; a
+//   routine awaiting it as its nested step ends too). The frame goes on; startRoutine itself
+//   never throws it. Only a nested step's exception before its first wait travels on, to the
+//   awaiting routine's co_await, as from a call. The same policy holds for hooks
+//   (engine/scene/hooks.h).
 // - Resuming allocates nothing; starting allocates the coroutine frame and one small record.
 
 #include <coroutine>
@@ -218,14 +224,16 @@ public:
 
 private:
     std::shared_ptr<RoutineState> adopt(Behaviour& owner, Routine routine);
+    // Resumes a routine; an exception that ended it is logged with its owner's path.
     void resume(const std::shared_ptr<RoutineState>& state);
+    // The same, handing the exception that ended it to the caller.
+    std::exception_ptr resumeOnce(const std::shared_ptr<RoutineState>& state);
     void stop(RoutineState& state);
     void finish(RoutineState& state);
     bool isDue(const RoutineState& state) const;
 
     const Clock* clock_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
-    bool resuming_ = false;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_catalog.h"
+#include "engine/scene/hooks.h"
 #include "engine/storage/settings.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ Scene* Scene::current() {
 }
 
 Scene::Scene()
-    : physics_(std::make_unique<Physics2D>(*this)),
+    : physics_(std::make_unique<Physics2D>()),
       pointer_(std::make_unique<Pointer>(*this)),
       audio_(std::make_unique<Audio>(*this)),
       settings_(std::make_unique<Settings>()),
@@ -66,7 +67,13 @@ void Scene::loadSceneNow(int index) {
     flushDestroys();
     sceneIndex_ = index;
     beginBuild();
-    it->second(*this);
+    try {
+        it->second(*this);
+    } catch (...) {
+        // What was built stays: the scene is the game's, half a scene is still its own.
+        log::error("scene " + std::to_string(index) +
+                   ": the build threw: " + describeException(std::current_exception()));
+    }
     endBuild();
 }
 
@@ -83,6 +90,7 @@ GameObject& Scene::createObject(std::string name, Transform* parent) {
         object.transform_.parent_ = parent;
         parent->children_.push_back(&object.transform_);
         object.activeInHierarchy_ = parent->gameObject().activeInHierarchy();
+        object.destroyPending_ = parent->gameObject().destroyPending_;
     } else {
         roots_.push_back(&object);
     }
@@ -118,7 +126,17 @@ GameObject& Scene::build(std::string name, const std::function<void(GameObject&)
                          Transform* parent) {
     beginBuild();
     GameObject& root = createObject(std::move(name), parent);
-    buildTree(root);
+    try {
+        buildTree(root);
+    } catch (...) {
+        // No half tree: it goes at the frame's end without running a hook; the caller hears of it.
+        std::erase_if(pendingCreated_, [&root](const Component* c) {
+            return c->owner_->transform_.isChildOf(root.transform_);
+        });
+        destroy(root);
+        endBuild();
+        throw;
+    }
     endBuild();
     return root;
 }
@@ -143,7 +161,7 @@ void Scene::endBuild() {
     for (const Ref<Component>& ref : alive) {
         if (Component* c = ref.get(); c != nullptr && !c->created_) {
             c->created_ = true;
-            c->onCreated();
+            callHook(*c, "onCreated", [c] { c->onCreated(); });
         }
     }
     for (const Ref<Component>& ref : alive) {
@@ -151,6 +169,12 @@ void Scene::endBuild() {
             refreshComponent(*c);
         }
     }
+}
+
+void Scene::refused(Component& c) {
+    // Never attached, never created: it only waits to be deleted.
+    c.destroyPending_ = true;
+    componentDestroyQueue_.emplace_back(&c);
 }
 
 void Scene::attached(Component& c) {
@@ -162,7 +186,7 @@ void Scene::attached(Component& c) {
         return;
     }
     c.created_ = true;
-    c.onCreated();
+    callHook(c, "onCreated", [&c] { c.onCreated(); });
     refreshComponent(c);
 }
 
@@ -181,9 +205,9 @@ void Scene::refreshComponent(Component& c) {
             b->startQueued_ = true;
             pendingStarts_.push_back(b);
         }
-        c.onShown();
+        callHook(c, "onShown", [&c] { c.onShown(); });
     } else {
-        c.onHidden();
+        callHook(c, "onHidden", [&c] { c.onHidden(); });
     }
 }
 
@@ -237,19 +261,25 @@ void Scene::leftRoots(GameObject& object) {
 }
 
 void Scene::destroy(GameObject& object) {
-    if (object.destroyPending_) {
+    if (object.destroyRequested_ || object.dying_) {
         return;
     }
-    std::vector<GameObject*> stack{&object};
+    object.destroyRequested_ = true;
+    refreshPending(object);
+    destroyQueue_.emplace_back(&object);
+}
+
+void Scene::refreshPending(GameObject& root) {
+    std::vector<GameObject*> stack{&root};
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();
-        o->destroyPending_ = true;
+        const Transform* p = o->transform_.parent_;
+        o->destroyPending_ = o->destroyRequested_ || (p != nullptr && p->gameObject().destroyPending_);
         for (Transform* c : o->transform_.children_) {
             stack.push_back(&c->gameObject());
         }
     }
-    destroyQueue_.push_back(&object);
 }
 
 void Scene::destroy(const Ref<GameObject>& object) {
@@ -265,12 +295,13 @@ void Scene::destroy(const Ref<Transform>& object) {
 }
 
 void Scene::destroy(Component& component) {
-    // A component of an object that is going anyway goes with it.
-    if (component.destroyPending_ || component.owner_->destroyPending_) {
+    // Queued even on an object pending destruction: the object may yet be moved out of the
+    // subtree that goes. When it goes first, the queued handle is simply empty.
+    if (component.destroyPending_ || component.owner_->dying_) {
         return;
     }
     component.destroyPending_ = true;
-    componentDestroyQueue_.push_back(&component);
+    componentDestroyQueue_.emplace_back(&component);
 }
 
 void Scene::keepAcrossLoads(GameObject& object) {
@@ -284,11 +315,7 @@ void Scene::keepAcrossLoads(GameObject& object) {
 void Scene::flushDestroys() {
     // Hooks run here may destroy more; loop until nothing is queued.
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-        std::vector<Ref<Component>> components;
-        for (Component* c : componentDestroyQueue_) {
-            components.emplace_back(c);
-        }
-        componentDestroyQueue_.clear();
+        const std::vector<Ref<Component>> components = std::exchange(componentDestroyQueue_, {});
         for (const Ref<Component>& ref : components) {
             Component* c = ref.get();
             if (c == nullptr || c->owner_->dying()) {
@@ -297,29 +324,27 @@ void Scene::flushDestroys() {
             GameObject& owner = *c->owner_;
             if (c->wasLive_) {
                 c->wasLive_ = false;
-                c->onHidden();
+                callHook(*c, "onHidden", [c] { c->onHidden(); });
             }
             if (auto* b = dynamic_cast<Behaviour*>(c)) {
                 scheduler_.stopOwnedBy(*b);
             }
             if (c->created_) {
-                c->onDestroyed();
+                callHook(*c, "onDestroyed", [c] { c->onDestroyed(); });
             }
-            c->onDetached();
+            if (c->attached_) {
+                c->onDetached();
+                if (dynamic_cast<Behaviour*>(c) != nullptr) {
+                    --owner.behaviourCount_;
+                }
+            }
             c->dying_ = true;
-            if (dynamic_cast<Behaviour*>(c) != nullptr) {
-                --owner.behaviourCount_;
-            }
             std::erase(behaviours_, c);
             std::erase(pendingStarts_, c);
             std::erase_if(owner.components_, [c](const auto& p) { return p.get() == c; });
         }
 
-        std::vector<Ref<GameObject>> objects;
-        for (GameObject* o : destroyQueue_) {
-            objects.emplace_back(o);
-        }
-        destroyQueue_.clear();
+        const std::vector<Ref<GameObject>> objects = std::exchange(destroyQueue_, {});
         for (const Ref<GameObject>& ref : objects) {
             if (GameObject* o = ref.get(); o != nullptr && !o->dying()) {
                 destroyNow(*o);
@@ -342,30 +367,34 @@ void Scene::destroyNow(GameObject& root) {
             stack.push_back(&(*it)->gameObject());
         }
     }
-    // Hidden hooks and routine stops, then destroyed hooks, then the subsystems let go.
+    // Hidden hooks and routine stops, then destroyed hooks, then the subsystems let go. The
+    // hooks walk a snapshot: a hook may still add a component (refused, but kept until the
+    // object goes), which would move the objects' own lists.
+    std::vector<Component*> components;
     for (GameObject* o : subtree) {
         for (const auto& c : o->components_) {
-            if (c->wasLive_) {
-                c->wasLive_ = false;
-                c->onHidden();
-            }
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-                scheduler_.stopOwnedBy(*b);
-            }
+            components.push_back(c.get());
         }
     }
-    for (GameObject* o : subtree) {
-        for (const auto& c : o->components_) {
-            if (c->created_) {
-                c->onDestroyed();
-            }
+    for (Component* c : components) {
+        if (c->wasLive_) {
+            c->wasLive_ = false;
+            callHook(*c, "onHidden", [c] { c->onHidden(); });
+        }
+        if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            scheduler_.stopOwnedBy(*b);
         }
     }
-    for (GameObject* o : subtree) {
-        for (const auto& c : o->components_) {
+    for (Component* c : components) {
+        if (c->created_) {
+            callHook(*c, "onDestroyed", [c] { c->onDestroyed(); });
+        }
+    }
+    for (Component* c : components) {
+        if (c->attached_) {
             c->onDetached();
-            c->dying_ = true;
         }
+        c->dying_ = true;
     }
     std::erase_if(behaviours_, [](Behaviour* b) { return b->dying_; });
     std::erase_if(pendingStarts_, [](Behaviour* b) { return b->dying_; });
@@ -478,7 +507,7 @@ void Scene::runStarts() {
         // One hidden again before its frame came is queued anew when it is shown.
         if (!b->started_ && b->isLive()) {
             b->started_ = true;
-            b->onStart();
+            callHook(*b, "onStart", [b] { b->onStart(); });
         }
     }
     startsDue_.clear();
@@ -489,7 +518,7 @@ void Scene::runUpdates() {
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
         if (b->started_ && b->isLive()) {
-            b->update();
+            callHook(*b, "update", [b] { b->update(); });
         }
     }
 }
@@ -499,14 +528,22 @@ void Scene::runLateUpdates() {
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
         if (b->started_ && b->isLive()) {
-            b->lateUpdate();
+            callHook(*b, "lateUpdate", [b] { b->lateUpdate(); });
         }
     }
 }
 
 void Scene::runFrame(double deltaTime) {
     clock_.beginFrame(deltaTime);
-    inFrame_ = true;
+    // Game code cannot throw out of a phase (hooks and routines are guarded), but whatever
+    // leaves the frame early must not leave the scene in it: loads would wait for good.
+    struct InFrame {
+        bool& flag;
+        explicit InFrame(bool& f) : flag(f) { flag = true; }
+        ~InFrame() { flag = false; }
+        InFrame(const InFrame&) = delete;
+        InFrame& operator=(const InFrame&) = delete;
+    } inFrame{inFrame_};
     {  // 1. start hooks that are due
         runStarts();
     }
@@ -533,7 +570,6 @@ void Scene::runFrame(double deltaTime) {
             loadSceneNow(index);
         }
     }
-    inFrame_ = false;
 }
 
 void Scene::clear() {

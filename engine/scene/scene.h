@@ -9,11 +9,19 @@
 //   5. routines whose wait is over, in start order
 //   6. late update of every live behaviour
 //   7. deferred destroys, then a pending scene load
-// The caller then draws the frame (presentation is not part of the scene).
+// The caller then draws the frame (presentation is not part of the scene). The order is
+// pinned by tests/engine/scene/frame_order_test.cpp: a new phase goes into both.
 //
 // Loops that call game code walk a snapshot: objects or behaviours added during a phase take
 // part from the next frame. Destroys are queued and flushed in phase 7, because handlers
 // earlier in the frame may still look the object up. Find skips objects pending destruction.
+//
+// Errors: an exception that escapes a hook, an event handler or a routine is caught where the
+// engine called it (engine/scene/hooks.h, engine/scene/routine.h), logged as an error with the
+// owner's path, and that hook or routine ends there; the frame goes on. A scene build that
+// throws keeps what it built; a template build that throws leaves no tree and rethrows to the
+// caller of instantiate. runFrame leaves the frame on any exit, even an exception from below
+// the game (a sound output, say).
 
 #include <cstdint>
 #include <functional>
@@ -90,8 +98,6 @@ public:
     TemplateRegistry& templates() { return templates_; }
     // The first enabled camera on an active object; nullptr when there is none.
     Camera* mainCamera() const;
-    void addCamera(Camera& camera);     // by Camera itself
-    void removeCamera(Camera& camera);  // by Camera itself
 
     // --- scenes by index
     void registerScene(int index, SceneBuild build);
@@ -155,9 +161,16 @@ private:
     friend class Transform;
     friend class Component;
     friend class Behaviour;
+    friend class Camera;  // registers itself
+
+    void addCamera(Camera& camera);
+    void removeCamera(Camera& camera);
 
     // Lifecycle bookkeeping.
     void attached(Component& component);
+    void refused(Component& component);
+    // Pending destruction follows the tree: recomputed for a subtree that moved or was destroyed.
+    void refreshPending(GameObject& root);
     void refreshActivity(GameObject& root);
     void refreshComponent(Component& component);
     void beginBuild();
@@ -185,20 +198,20 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
-    std::vector<Behaviour*> behaviours_;      // creation order; nulled on destroy, compacted later
+    std::vector<Behaviour*> behaviours_;      // creation order; removed in the destroy flush
     std::vector<Behaviour*> pendingStarts_;   // went live, never started
     std::vector<Behaviour*> startsDue_;       // the ones being started this frame
     std::vector<Component*> pendingCreated_;  // added while building
     std::vector<Camera*> cameras_;
-    std::vector<GameObject*> destroyQueue_;
-    std::vector<Component*> componentDestroyQueue_;
+    // Handles, not pointers: a queued object or component may go with another one first.
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
     std::map<int, SceneBuild> sceneBuilds_;
     int sceneIndex_ = -1;
     int pendingSceneLoad_ = -1;
     std::uint64_t nextComponentIndex_ = 1;
     int buildDepth_ = 0;
     bool inFrame_ = false;
-    bool behavioursDirty_ = false;
 };
 
 }  // namespace engine

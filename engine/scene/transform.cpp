@@ -43,7 +43,7 @@ Vector3 Transform::position() const {
 
 void Transform::setPosition(Vector3 world) {
     localPosition_ = parent_ != nullptr ? parent_->inverseTransformPoint(world) : world;
-    ++epoch_;
+    moved();
 }
 
 Quaternion Transform::rotation() const {
@@ -52,7 +52,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::setRotation(Quaternion world) {
     localRotation_ = parent_ != nullptr ? (parent_->rotation().inverse() * world).normalized() : world;
-    ++epoch_;
+    moved();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -67,9 +67,16 @@ void Transform::rotate(Vector3 eulerDegrees, Space space) {
     const Quaternion turn = Quaternion::euler(eulerDegrees);
     if (space == Space::Self) {
         localRotation_ = (localRotation_ * turn).normalized();
-        ++epoch_;
+        moved();
     } else {
         setRotation((turn * rotation()).normalized());
+    }
+}
+
+void Transform::moved() {
+    ++epoch_;
+    for (Transform* c : children_) {
+        c->moved();
     }
 }
 
@@ -114,6 +121,12 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
         log::warning("setParent: " + owner_->path() + " cannot become a child of its own descendant");
         return;
     }
+    // In the destroy flush the subtrees that go are already taken: none may leave or join one.
+    if (owner_->dying_ || (newParent != nullptr && newParent->owner_->dying_)) {
+        log::warning("setParent: " + owner_->path() + (owner_->dying_ ? " is" : "'s new parent is") +
+                     " being deleted");
+        return;
+    }
     const Vector3 worldPosition = position();
     const Quaternion worldRotation = rotation();
     const Vector3 worldScale = lossyScale();
@@ -131,7 +144,8 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
         setRotation(worldRotation);
         localScale_ = newParent != nullptr ? safeDivide(worldScale, newParent->lossyScale()) : worldScale;
     }
-    ++epoch_;
+    moved();
+    owner_->scene().refreshPending(*owner_);
     owner_->scene().refreshActivity(*owner_);
 }
 

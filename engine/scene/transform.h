@@ -34,17 +34,17 @@ public:
     Vector3 localPosition() const { return localPosition_; }
     void setLocalPosition(Vector3 p) {
         localPosition_ = p;
-        ++epoch_;
+        moved();
     }
     Quaternion localRotation() const { return localRotation_; }
     void setLocalRotation(Quaternion q) {
         localRotation_ = q;
-        ++epoch_;
+        moved();
     }
     Vector3 localScale() const { return localScale_; }
     void setLocalScale(Vector3 s) {
         localScale_ = s;
-        ++epoch_;
+        moved();
     }
 
     // World values.
@@ -81,15 +81,18 @@ public:
     int siblingIndex() const;
     bool isChildOf(const Transform& ancestor) const;
 
-    // Grows whenever any transform anywhere changes: a key for caches of world-space values
-    // (a collider's world shape), which stay valid while it stands still.
-    static std::uint64_t epoch() { return epoch_; }
+    // Grows whenever this transform's place in the world may have changed: its own local
+    // values, an ancestor's, or its parent. A key for caches of world-space values (a
+    // collider's world shape), which stay valid while nothing above them moves.
+    std::uint64_t epoch() const { return epoch_; }
 
 private:
     friend class Scene;
     void detachFromParent();
+    // Marks this transform and its subtree as moved.
+    void moved();
 
-    static inline std::uint64_t epoch_ = 1;
+    std::uint64_t epoch_ = 1;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;

@@ -32,7 +32,7 @@ namespace engine {
 
 class Settings {
 public:
-    static constexpr std::size_t kMaxFileSize = 64 * 1024;
+    static constexpr std::size_t kMaxFileSize = std::size_t{64} * 1024;
 
     // In memory until open() is called.
     Settings() = default;

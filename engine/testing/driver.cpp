@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 
@@ -57,12 +58,31 @@ Driver::~Driver() {
 
 void Driver::frames(int n) {
     for (int i = 0; i < n; ++i) {
+        if (frameLimit_ && framesRun_ >= *frameLimit_) {
+            frameLimitReached_ = true;
+            return;
+        }
         scene_->runFrame(frameTime());
+        ++framesRun_;
     }
 }
 
 void Driver::seconds(double s) {
-    frames(static_cast<int>(std::lround(s * options_.fps)));
+    frames(framesIn(s));
+}
+
+int Driver::framesIn(double seconds) const {
+    const double frames = std::round(seconds * options_.fps);
+    if (!(frames > 0)) {  // negative, zero or NaN
+        return 0;
+    }
+    return frames >= static_cast<double>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
+                                                                          : static_cast<int>(frames);
+}
+
+void Driver::limitFrames(std::optional<std::int64_t> n) {
+    frameLimit_ = n ? std::optional<std::int64_t>(framesRun_ + std::max<std::int64_t>(*n, 0)) : std::nullopt;
+    frameLimitReached_ = false;
 }
 
 GameObject* Driver::find(std::string_view pathOrName) const {
@@ -221,10 +241,9 @@ bool Driver::drag(std::string_view from, std::string_view to, int steps) {
 
 std::vector<std::string> Driver::clipsStarted(std::size_t since) const {
     std::vector<std::string> out;
-    const auto& log = sounds();
-    for (std::size_t i = since; i < log.size(); ++i) {
-        if (log[i].kind == SoundEvent::Kind::Start) {
-            out.push_back(log[i].clip);
+    for (const SoundEvent& e : sounds().since(since)) {
+        if (e.kind == SoundEvent::Kind::Start) {
+            out.push_back(e.clip);
         }
     }
     return out;

@@ -63,20 +63,32 @@ public:
     // As many frames as the time takes at the frame rate, rounded to the nearest.
     void seconds(double s);
     // Runs frames until the predicate holds (checked before each frame). Returns the number of
-    // frames run, or -1 when it did not hold within maxSeconds.
+    // frames run, or -1 when it did not hold within maxSeconds (or the frame bound came first).
     template <class Pred>
     int runUntil(Pred pred, double maxSeconds = 30) {
-        const int limit = static_cast<int>(maxSeconds * options_.fps + 0.5);
+        const int limit = framesIn(maxSeconds);
         for (int i = 0; i <= limit; ++i) {
             if (pred()) {
                 return i;
             }
             if (i < limit) {
                 frames(1);
+                if (frameLimitReached_) {
+                    return -1;
+                }
             }
         }
         return -1;
     }
+    // Frames that time takes at the frame rate, rounded to the nearest; 0 for a negative or
+    // non-finite time, and at most INT_MAX.
+    int framesIn(double seconds) const;
+
+    // --- a bound on the frames run, so a scripted run cannot go on for ever
+    // From now on at most n more frames run (none: no bound). Asking for a frame past the
+    // bound runs nothing and makes frameLimitReached() true until the next limitFrames.
+    void limitFrames(std::optional<std::int64_t> n);
+    bool frameLimitReached() const { return frameLimitReached_; }
 
     // --- objects
     GameObject* find(std::string_view pathOrName) const;
@@ -99,7 +111,8 @@ public:
     bool drag(std::string_view from, std::string_view to, int frames = 30);
 
     // --- what happened
-    const std::vector<SoundEvent>& sounds() const { return scene_->audio().log(); }
+    // The latest sounds, numbered for good: sounds().size() is a mark for a later window.
+    const RecentLog<SoundEvent>& sounds() const { return scene_->audio().log(); }
     // Clip names started since the given index into sounds().
     std::vector<std::string> clipsStarted(std::size_t since = 0) const;
     const std::vector<LogLine>& logs() const { return logs_; }
@@ -111,6 +124,9 @@ private:
     Vector2 pointerPoint(Vector2 world) const;
 
     DriverOptions options_;
+    std::int64_t framesRun_ = 0;
+    std::optional<std::int64_t> frameLimit_;  // in framesRun_
+    bool frameLimitReached_ = false;
     std::vector<LogLine> logs_;
     log::Sink previousSink_;
     std::optional<std::filesystem::path> tempSettings_;

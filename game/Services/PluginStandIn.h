@@ -5,15 +5,18 @@
 
 #include <optional>
 #include <string>
-#include <vector>
+
+#include "engine/core/recent_log.h"
 
 namespace Marn {
 
 struct PluginStandIn {
     PluginStandIn() = delete;
 
-    // Every request, in order: "Init", "Starting", "BannerSetBackground(true)", ...
-    static inline std::vector<std::string> calls;
+    // The latest requests, in order: "Init", "Starting", "BannerSetBackground(true)", ... Kept
+    // bounded, as the game asks for the banner on every view change for as long as it runs.
+    static constexpr std::size_t kCallsKept = 256;
+    static inline engine::RecentLog<std::string> calls{kCallsKept};
     // What GetRateValue answers.
     static inline int rateValue = 0;
     // What the rate dialog answers; none: the dialog stays open.
@@ -22,7 +25,7 @@ struct PluginStandIn {
     static inline int startDelayFrames = 1;
 
     static void ResetForTests() {
-        calls.clear();
+        calls = engine::RecentLog<std::string>{kCallsKept};
         rateValue = 0;
         rateAnswer.reset();
         startDelayFrames = 1;

@@ -16,7 +16,7 @@ namespace camp {
 
 namespace {
 
-constexpr int kItemsPerMember = 3;
+constexpr std::size_t kItemsPerMember = 3;
 
 // Steps of each member, by curIndexFamily, and how long they loop on the walk-in.
 constexpr std::string_view kStepsClips[] = {"CharacterStepsFather", "CharacterStepsMother",

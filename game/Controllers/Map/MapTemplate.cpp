@@ -64,7 +64,6 @@ GameObject& AddSprite(GameObject& parent, const std::string& name, const std::st
 template <class C, class... Args>
 C& AddTrigger(GameObject& o, Args&&... args) {
     auto& collider = o.addComponent<C>(std::forward<Args>(args)...);
-    collider.setTrigger(true);
     collider.setTakesContacts(true);
     collider.setTakesPointer(false);
     return collider;
@@ -135,8 +134,9 @@ void BuildMap(GameObject& root) {
     GameObject& backgroundRight =
         AddSprite(root, "BackgroundRight", "MapBackgroundRight", World(17.86f, 0, kBackgroundZ));
     GameObject& skys = root.addChild("Skys");
-    std::vector<engine::Ref<engine::Transform>> clouds;
     const float cloudPlaces[][2] = {{-1.2f, 3.7f}, {3.6f, 4.3f}, {8.2f, 3.3f}};
+    std::vector<engine::Ref<engine::Transform>> clouds;
+    clouds.reserve(std::size(cloudPlaces));
     for (int i = 0; i < 3; ++i) {
         clouds.emplace_back(AddSprite(skys, "Sky" + std::to_string(i + 1), "MapCloud",
                                       World(cloudPlaces[i][0], cloudPlaces[i][1], kSkyZ))
@@ -185,7 +185,6 @@ void BuildMap(GameObject& root) {
     capsuleObject.transform().setLocalPosition(World(-2.9f, -2.2f, kSpotZ));
     auto& capsule = capsuleObject.addComponent<engine::CapsuleCollider2D>(
         engine::Vector2{1.7f, 0.8f}, engine::CapsuleDirection::Horizontal);
-    capsule.setTrigger(true);
     capsule.setTakesPointer(false);
     capsule.setEnabled(false);
 

@@ -48,7 +48,6 @@ engine::GameObject& sprite(engine::GameObject& parent, std::string name, std::st
 void contactBox(engine::GameObject& object, engine::Vector2 size, engine::Vector2 offset) {
     auto& box = object.addComponent<engine::BoxCollider2D>(size);
     box.setOffset(offset);
-    box.setTrigger(true);
     box.setTakesContacts(true);
     box.setTakesPointer(false);
 }
@@ -127,7 +126,6 @@ void buildBus(engine::GameObject& root, RoadToTheCampController& road) {
     // The trigger is a strip at the wheels, so that only the bus's own lane touches it.
     auto& trigger = bus.addComponent<engine::BoxCollider2D>(engine::Vector2{1.9f, 0.12f});
     trigger.setOffset({0, -0.56f});
-    trigger.setTrigger(true);
     trigger.setTakesContacts(true);
     trigger.setTakesPointer(false);
     auto& controller = bus.addComponent<BusController>();

@@ -12,9 +12,11 @@ namespace engine {
 namespace {
 
 class MixerTest : public ::testing::Test {
+public:
+    ~MixerTest() override { scene.audio().setOutput(nullptr); }
+
 protected:
     MixerTest() { scene.audio().setOutput(&mixer); }
-    ~MixerTest() override { scene.audio().setOutput(nullptr); }
 
     AudioSource& source(std::string name, AudioClip clip) {
         return scene.createObject(std::move(name)).addComponent<AudioSource>(std::move(clip));

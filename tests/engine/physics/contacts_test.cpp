@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -15,6 +16,7 @@ class Sensor final : public Behaviour {
 public:
     std::vector<std::string>* log = nullptr;
     Collider2D* disableOnEnter = nullptr;
+    Collider2D* disableOnStay = nullptr;
     void onTriggerEnter(Collider2D& other) override {
         log->push_back(gameObject().name() + " enter " + other.gameObject().name());
         if (disableOnEnter != nullptr) {
@@ -23,6 +25,9 @@ public:
     }
     void onTriggerStay(Collider2D& other) override {
         log->push_back(gameObject().name() + " stay " + other.gameObject().name());
+        if (disableOnStay != nullptr) {
+            std::exchange(disableOnStay, nullptr)->setEnabled(false);
+        }
     }
     void onTriggerExit(Collider2D& other) override {
         log->push_back(gameObject().name() + " exit " + other.gameObject().name());
@@ -36,7 +41,6 @@ protected:
         o.transform().setPosition(at);
         auto& c = o.addComponent<CircleCollider2D>(0.5f);
         c.setTakesContacts(contacts);
-        c.setTrigger(true);
         o.addComponent<Sensor>().log = &log;
         return o;
     }
@@ -104,6 +108,44 @@ TEST_F(ContactTest, EachPairSeesTheEffectsOfTheHandlersBeforeIt) {
     a.getComponent<Sensor>()->disableOnEnter = nullptr;
     driver.frames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"A stay B", "B stay A"}));
+}
+
+TEST_F(ContactTest, AColliderDisabledByAStayHandlerGetsNoFurtherStayAndExitsNextPass) {
+    struct Case {
+        const char* name;
+        const char* disabled;  // by A's first stay, with B
+        std::vector<std::string> thatFrame;
+        std::vector<std::string> nextFrame;
+    };
+    const Case cases[] = {
+        {"the other side of the same pair",
+         "B",
+         {"A stay B", "A stay C", "C stay A"},
+         {"A exit B", "B exit A", "A stay C", "C stay A", "B exit C", "C exit B"}},
+        {"a collider of a later pair",
+         "C",
+         {"A stay B", "B stay A"},
+         {"A stay B", "B stay A", "A exit C", "C exit A", "B exit C", "C exit B"}},
+    };
+    for (const Case& c : cases) {
+        GameObject& a = body("A", {0, 0, 0});
+        body("B", {0.2f, 0, 0});
+        body("C", {0.4f, 0, 0});
+        driver.frames(1);  // all three meet
+        log.clear();
+        a.getComponent<Sensor>()->disableOnStay = driver.get(c.disabled).getComponent<Collider2D>();
+        driver.frames(1);
+        EXPECT_EQ(log, c.thatFrame) << c.name;
+        log.clear();
+        driver.frames(1);
+        EXPECT_EQ(log, c.nextFrame) << c.name;
+        log.clear();
+        for (const char* name : {"A", "B", "C"}) {
+            scene.destroy(driver.get(name));
+        }
+        driver.frames(1);
+        log.clear();
+    }
 }
 
 TEST_F(ContactTest, ReparentingDoesNotResendEnter) {

@@ -50,6 +50,13 @@ public:
         co_await Failing(beforeTheFirstWait);
         Say("after the failure");
     }
+    Routine StoryThatCatchesItsStepsFailure() {
+        try {
+            co_await Failing(true);
+        } catch (const std::runtime_error& e) {
+            Say(std::string("caught ") + e.what());
+        }
+    }
     Routine HidesThenSteps() {
         gameObject().setActive(false);
         co_await Step("hidden", 1);
@@ -119,19 +126,24 @@ TEST_F(NestedRoutineTest, AFailingStepEndsTheStoryToo) {
     for (const bool beforeTheFirstWait : {true, false}) {
         SCOPED_TRACE(beforeTheFirstWait ? "before the first wait" : "after a wait");
         teller.log.clear();
-        RoutineHandle story;
-        if (beforeTheFirstWait) {
-            // The exception comes out of the story's co_await, and so out of its start.
-            EXPECT_THROW(story = teller.startRoutine(teller.StoryWithAFailingStep(true)), std::runtime_error);
-        } else {
-            story = teller.startRoutine(teller.StoryWithAFailingStep(false));
-            EXPECT_THROW(driver.frames(1), std::runtime_error);
-            EXPECT_FALSE(story.isRunning());
-        }
+        driver.clearLogs();
+        // Before the first wait the exception comes out of the story's co_await and ends the
+        // story; after it, it ends the step and with it the story. Either way it is logged.
+        const RoutineHandle story = teller.startRoutine(teller.StoryWithAFailingStep(beforeTheFirstWait));
+        driver.frames(1);
+        EXPECT_FALSE(story.isRunning());
+        ASSERT_EQ(driver.logs().size(), 1u);
+        EXPECT_EQ(driver.logs()[0].text, "Teller: routine threw: broken step");
         driver.frames(1);
         EXPECT_TRUE(teller.log.empty());
         EXPECT_EQ(scene.scheduler().runningCount(), 0u);
     }
+}
+
+TEST_F(NestedRoutineTest, AStepsFailureBeforeItsFirstWaitCanBeCaughtAtTheCoAwait) {
+    teller.startRoutine(teller.StoryThatCatchesItsStepsFailure());
+    EXPECT_EQ(teller.log, std::vector<std::string>{"caught broken step" + at(0)});
+    EXPECT_TRUE(driver.logs().empty());
 }
 
 }  // namespace

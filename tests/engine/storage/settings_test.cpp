@@ -30,6 +30,9 @@ std::string readWhole(const fs::path& file) {
 }
 
 class SettingsTest : public ::testing::Test {
+public:
+    ~SettingsTest() override { fs::remove_all(dir); }
+
 protected:
     SettingsTest() {
         dir = fs::temp_directory_path() / ("camptrip-settings-" + std::to_string(::getpid()) + "-" +
@@ -37,7 +40,6 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
-    ~SettingsTest() override { fs::remove_all(dir); }
     void writeFile(const std::string& text) { std::ofstream(dir / "settings", std::ios::binary) << text; }
     std::vector<std::string> warningsWith(std::string_view part) const {
         std::vector<std::string> out;

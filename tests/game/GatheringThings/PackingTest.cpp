@@ -23,12 +23,13 @@ TEST_F(PackingTest, NineWantedItemsInTheShuffledOrderLeadToTheBus) {
     EXPECT_TRUE(std::equal(order.begin(), order.end(), v.AllItems.begin()));
 
     std::int64_t lastDrop = 0;
+    std::size_t next = 0;  // into order
     for (int member = 0; member < 3; ++member) {
         SCOPED_TRACE(member);
         WaitForArrival(kMembers[member]);
         EXPECT_EQ(v.currentCharacter, kMembers[member]);
         for (int k = 0; k < 3; ++k) {
-            const engine::Ref<engine::GameObject> wanted = order[static_cast<std::size_t>(member * 3 + k)];
+            const engine::Ref<engine::GameObject> wanted = order[next++];
             const std::string sprite = wanted->getComponent<engine::SpriteRenderer>()->sprite();
             ASSERT_EQ(Wanted(), wanted->name());
             EXPECT_EQ(v.currentItemIndex, k);

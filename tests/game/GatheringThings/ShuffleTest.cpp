@@ -29,6 +29,7 @@ using ShuffleTest = testing::GatheringThingsTest;
 
 std::vector<std::string> NamesOf(const std::vector<engine::Ref<engine::GameObject>>& items) {
     std::vector<std::string> out;
+    out.reserve(items.size());
     for (const auto& i : items) {
         out.push_back(i->name());
     }

@@ -41,8 +41,8 @@ TEST_F(PlayTest, APlaySoundIsCutHalfASecondAfterItStarts) {
     menu().ClickBtnGoToGameAction();
     driver.frames(30);
 
-    std::vector<engine::SoundEvent> played(driver.sounds().begin() + static_cast<std::ptrdiff_t>(mark),
-                                           driver.sounds().end());
+    const auto window = driver.sounds().since(mark);
+    std::vector<engine::SoundEvent> played(window.begin(), window.end());
     ASSERT_EQ(played.size(), 2u);
     EXPECT_EQ(played[0].kind, engine::SoundEvent::Kind::Start);
     EXPECT_EQ(played[0].clip, kPlaySound);

@@ -5,8 +5,6 @@
 namespace camp {
 namespace {
 
-using engine::Vector2;
-using engine::Vector3;
 using MapCameraTest = testing::MapTest;
 
 constexpr float kHalfWidth = 5.0f * 1920 / 1080;

@@ -22,7 +22,6 @@ protected:
             engine::GameObject& part = kite.addChild("Part");
             part.transform().setLocalPosition({0, 0, z});
             auto& collider = part.addComponent<engine::BoxCollider2D>(engine::Vector2{1, 1});
-            collider.setTrigger(true);
             collider.setTakesContacts(true);
             collider.setTakesPointer(false);
         }

@@ -54,10 +54,10 @@ TEST_F(NewTripTest, TheFirstTapRestartsTheRoadHidesTheFingerAndMovesTheBusUp) {
 TEST_F(NewTripTest, ThePromptReplacesTheViewsEngineLoopAndTheBusEngineStartsHalfASecondLater) {
     const std::size_t since = mark();
     openRoad();
-    const auto& log = driver.sounds();
-    const auto first = std::find_if(log.begin() + static_cast<std::ptrdiff_t>(since), log.end(),
+    const auto window = driver.sounds().since(since);
+    const auto first = std::find_if(window.begin(), window.end(),
                                     [](const engine::SoundEvent& e) { return e.object == kViewSource; });
-    ASSERT_NE(first, log.end());
+    ASSERT_NE(first, window.end());
     EXPECT_EQ(first->clip, "SoundMachineRidesAtConstantSpeed");
     EXPECT_TRUE(first->loop);
     const std::int64_t created = scene().frame();

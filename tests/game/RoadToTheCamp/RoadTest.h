@@ -59,11 +59,10 @@ protected:
     std::size_t mark() const { return driver.sounds().size(); }
     // Starts of that clip on that object since the mark.
     int starts(std::string_view object, std::string_view clip, std::size_t since = 0) const {
-        const auto& log = driver.sounds();
-        return static_cast<int>(std::count_if(
-            log.begin() + static_cast<std::ptrdiff_t>(since), log.end(), [&](const engine::SoundEvent& e) {
-                return e.kind == engine::SoundEvent::Kind::Start && e.object == object && e.clip == clip;
-            }));
+        const auto window = driver.sounds().since(since);
+        return static_cast<int>(std::count_if(window.begin(), window.end(), [&](const engine::SoundEvent& e) {
+            return e.kind == engine::SoundEvent::Kind::Start && e.object == object && e.clip == clip;
+        }));
     }
     bool anyStart(std::string_view clip, std::size_t since = 0) const {
         const std::vector<std::string> started = driver.clipsStarted(since);

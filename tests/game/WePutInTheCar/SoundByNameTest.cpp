@@ -14,7 +14,8 @@ protected:
     }
     engine::AudioSource& source() { return *get(kView).getComponent<engine::AudioSource>(); }
     std::vector<engine::SoundEvent> Events() const {
-        return {driver.sounds().begin() + static_cast<std::ptrdiff_t>(since), driver.sounds().end()};
+        const auto window = driver.sounds().since(since);
+        return {window.begin(), window.end()};
     }
     std::size_t since = 0;
 };

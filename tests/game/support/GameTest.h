@@ -23,6 +23,9 @@ struct GameOptions {
 };
 
 class GameTest : public ::testing::Test {
+public:
+    ~GameTest() override { ResetGameStatics(); }
+
 protected:
     explicit GameTest(GameOptions options = {}) : driver(std::move(options.driver)) {
         ResetGameStatics();
@@ -38,7 +41,6 @@ protected:
     }
     explicit GameTest(engine::testing::DriverOptions options)
         : GameTest(GameOptions{.driver = std::move(options), .placeholderViews = false}) {}
-    ~GameTest() override { ResetGameStatics(); }
 
     engine::Scene& scene() { return driver.scene(); }
     MainController& shell() { return *driver.get("Main").getComponent<MainController>(); }

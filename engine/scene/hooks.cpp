@@ -1,0 +1,30 @@
+#include "engine/scene/hooks.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/scene/game_object.h"
+
+namespace engine {
+
+std::string describeException(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "an exception that is not a std::exception";
+    }
+}
+
+void reportHookException(const Component& component, std::string_view hook) noexcept {
+    try {
+        log::error(component.gameObject().path() + ": " + std::string(hook) +
+                   " threw: " + describeException(std::current_exception()));
+    } catch (...) {
+        // Out of memory while logging: nothing better to do than go on.
+    }
+}
+
+}  // namespace engine

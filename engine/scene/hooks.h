@@ -1,0 +1,32 @@
+#pragma once
+// How the engine calls game code: every hook and event handler goes through callHook.
+//
+// One policy for exceptions (see also engine/scene/routine.h): an exception that escapes a
+// hook is caught here and logged as an error naming the object's path and the hook; the hook's
+// work ends there and the engine goes on as if it had returned. The frame is never left
+// half done, and nothing of the game has to guard the engine against itself.
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Component;
+
+// The message of an exception, for the log.
+std::string describeException(const std::exception_ptr& error);
+
+// Logs the exception being handled, for a hook of `component`. Call only inside a catch.
+void reportHookException(const Component& component, std::string_view hook) noexcept;
+
+template <class Call>
+void callHook(const Component& component, std::string_view hook, Call&& call) {
+    try {
+        call();
+    } catch (...) {
+        reportHookException(component, hook);
+    }
+}
+
+}  // namespace engine
