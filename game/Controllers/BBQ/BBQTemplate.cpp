@@ -59,7 +59,7 @@ constexpr float kTableTopY = 0.27f;
 constexpr float kPlateY = 0.2f;
 constexpr float kSeatX[] = {-1.1f, -0.44f, 0.22f};
 constexpr float kFeetY = 0.2f;
-constexpr float kBubbleY = 0.86f;
+constexpr float kBubbleY = 0.84f;
 
 // The grill's ends are at x -1.1 and 0.315, its five places along the grate from -0.7764 to
 // 0.229, a quarter of a long product apart.
@@ -192,7 +192,14 @@ void BuildGrill(GameObject& root, BBQController& view) {
         GameObject& place =
             AddSprite(grill, "Place" + std::to_string(i + 1), "BBQPlace", {kPlaceX[i], kPlaceY, kPlaceZ});
         place.getComponent<engine::SpriteRenderer>()->setColor({1, 1, 1, 0});
-        AddTrigger(place, kPlaceCollider);
+        if (i == 0) {
+            // The first place also takes what is dropped over the grill's bare left end.
+            const float left = kGrillLeft - kPlaceX[0];
+            const float right = kPlaceCollider.x / 2;
+            AddTrigger(place, {right - left, kPlaceCollider.y}, {(left + right) / 2, 0});
+        } else {
+            AddTrigger(place, kPlaceCollider);
+        }
         auto& placeView = place.addComponent<bbq::PlaceController>();
         grillView.Places.emplace_back(placeView);
         view.PlacesInGrill.emplace_back(placeView);

@@ -50,6 +50,11 @@ protected:
         ASSERT_GE(driver.runUntil([&] { return !shell().BackgroundBlackBoxCollider->isEnabled(); }, 5), 0);
     }
 
+    // Frames run until the object is shown, or -1.
+    int FramesUntilShown(std::string_view path, double maxSeconds) {
+        return driver.runUntil([&] { return inView(path).activeSelf(); }, maxSeconds);
+    }
+
     BBQController& view() { return *get(kView).getComponent<BBQController>(); }
     engine::GameObject& inView(std::string_view path) { return get(std::string(kView) + "/" + std::string(path)); }
     engine::Vector3 position(std::string_view path) { return inView(path).transform().position(); }
@@ -124,20 +129,18 @@ protected:
     std::vector<std::string> ViewClips(std::size_t since = 0) const { return ClipsOn(kView, since); }
     std::vector<std::string> ClipsOn(std::string_view object, std::size_t since = 0) const {
         std::vector<std::string> out;
-        const auto& log = driver.sounds();
-        for (std::size_t i = since; i < log.size(); ++i) {
-            if (log[i].kind == engine::SoundEvent::Kind::Start && log[i].object == object) {
-                out.push_back(log[i].clip);
+        for (const engine::SoundEvent& e : driver.sounds().since(since)) {
+            if (e.kind == engine::SoundEvent::Kind::Start && e.object == object) {
+                out.push_back(e.clip);
             }
         }
         return out;
     }
-    // Frame of the first start of that clip on any source at or after `since`, or -1.
+    // Frame of the first start of that clip on any source from `since` on, or -1.
     std::int64_t StartOf(std::string_view clip, std::size_t since = 0) const {
-        const auto& log = driver.sounds();
-        for (std::size_t i = since; i < log.size(); ++i) {
-            if (log[i].kind == engine::SoundEvent::Kind::Start && log[i].clip == clip) {
-                return log[i].frame;
+        for (const engine::SoundEvent& e : driver.sounds().since(since)) {
+            if (e.kind == engine::SoundEvent::Kind::Start && e.clip == clip) {
+                return e.frame;
             }
         }
         return -1;
