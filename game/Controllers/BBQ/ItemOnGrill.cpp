@@ -115,6 +115,8 @@ void ItemOnGrill::Burn() {
     isCanMoving = true;
     isBasket = true;
     isTurn = false;
+    // Burnt on the flip sign, too, it shows the bin sign again when it is back home.
+    isCanShowIcon = true;
 }
 
 void ItemOnGrill::RefreshProgressBar() {
@@ -267,8 +269,11 @@ engine::Routine ItemOnGrill::Flip() {
     }
     const Vector3 s = transform().localScale();
     const Vector3 flipped{-s.x, s.y, s.z};
-    while (transform().localScale() != flipped) {
+    for (;;) {
         transform().setLocalScale(engine::moveTowards(transform().localScale(), flipped, kFlipSpeed * scene().deltaTime()));
+        if (transform().localScale() == flipped) {
+            break;
+        }
         co_await engine::nextFrame();
     }
 
@@ -306,6 +311,8 @@ engine::Routine ItemOnGrill::Flip() {
             fill.setPosition({at.x, at.y, ProgressBar->transform().position().z + kFillZBehindBar});
             if (auto* fillSprite = SomeProgressBar->getComponent<engine::SpriteRenderer>()) {
                 fillSprite->setFlipX(true);
+                // Its width when full, as the new timer is about to fill it.
+                SetFillFull();
                 SetX(fill, fill.position().x - fillSprite->bounds().size.x);
             }
         }

@@ -27,6 +27,8 @@ constexpr float kTilt = 3.2f;   // degrees a frame
 constexpr float kShake = 1.6f;  // degrees a frame
 constexpr float kDown = -160;
 constexpr float kShakeUp = -120;
+// Turns of a fixed angle add up with rounding error: "past" an angle allows for it.
+constexpr float kAngleSlack = 0.01f;
 // The brush comes down 0.1 above the product, a little nearer, and strokes twice.
 constexpr float kBrushNearer = 0.3f;
 constexpr float kBrushOverProduct = 0.1f;
@@ -130,12 +132,12 @@ engine::Routine TargetItemController::ShakerAnimation(engine::Ref<ItemOnGrill> O
     ShowParticles(true);
     Play(gameObject().name() == "Salt" ? "SoundOfSalt" : "SoundPunch");
 
-    while (O && t.localRotation().zDegrees() < kShakeUp) {
+    while (O && t.localRotation().zDegrees() < kShakeUp - kAngleSlack) {
         t.rotate({0, 0, kShake});
         co_await engine::nextFrame();
     }
     t.setLocalRotation(Quaternion::euler(0, 0, kShakeUp));
-    while (O && t.localRotation().zDegrees() > kDown) {
+    while (O && t.localRotation().zDegrees() > kDown + kAngleSlack) {
         t.rotate({0, 0, -kShake});
         co_await engine::nextFrame();
     }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,6 +96,42 @@ protected:
     void PutOnPlace(int n, int placeIndex) {
         const engine::Vector3 p = PlaceAt(placeIndex);
         DropShelfItem(n, {p.x, p.y});
+    }
+    // Three products on places 1, 3 and 5: frying starts with the third.
+    std::vector<bbq::ItemOnGrill*> StartFrying() {
+        PutOnPlace(1, 1);
+        PutOnPlace(3, 3);
+        PutOnPlace(5, 5);
+        EXPECT_TRUE(view().IsStartFrying);
+        return Products();
+    }
+    // The first product on the grill whose current task is one of the given tools, or null.
+    bbq::ItemOnGrill* AskingFor(std::initializer_list<std::string_view> tools) {
+        for (bbq::ItemOnGrill* p : Products()) {
+            for (std::string_view t : tools) {
+                if (p->CurrentTargetItemName == t) {
+                    return p;
+                }
+            }
+        }
+        return nullptr;
+    }
+    // The current task done with its tool; runs until the tool is home again.
+    void DoTask(bbq::ItemOnGrill& product) {
+        const std::string name = product.CurrentTargetItemName;
+        ASSERT_FALSE(name.empty());
+        UseTool(name, product);
+        ASSERT_FALSE(tool(name).isCanMoving) << "the tool did not take the task";
+        WaitForTool(name);
+    }
+    // Both tasks and the flip, until the product shows its finished sign.
+    void Finish(bbq::ItemOnGrill& product) {
+        DoTask(product);
+        ASSERT_GE(driver.runUntil([&] { return product.isTurn; }, 3), 0);
+        TapProduct(product);
+        ASSERT_GE(driver.runUntil([&] { return !product.isTurn && product.isCanMoving; }, 5), 0);
+        DoTask(product);
+        ASSERT_GE(driver.runUntil([&] { return product.isFinished; }, 3), 0);
     }
     // Drags a tool onto a product and lets go.
     void UseTool(std::string_view name, const bbq::ItemOnGrill& product) {
