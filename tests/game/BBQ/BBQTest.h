@@ -133,6 +133,28 @@ protected:
         DoTask(product);
         ASSERT_GE(driver.runUntil([&] { return product.isFinished; }, 3), 0);
     }
+    // Every product through both tasks and the flip, side by side, as a child keeps them all
+    // going so that none burns meanwhile.
+    void FinishAll(const std::vector<bbq::ItemOnGrill*>& products) {
+        for (bbq::ItemOnGrill* p : products) {
+            DoTask(*p);
+        }
+        for (bbq::ItemOnGrill* p : products) {
+            ASSERT_GE(driver.runUntil([&] { return p->isTurn; }, 3), 0);
+            TapProduct(*p);
+        }
+        for (bbq::ItemOnGrill* p : products) {
+            ASSERT_GE(driver.runUntil([&] { return !p->isTurn && p->isCanMoving; }, 5), 0);
+            DoTask(*p);
+        }
+        for (bbq::ItemOnGrill* p : products) {
+            ASSERT_GE(driver.runUntil([&] { return p->isFinished; }, 3), 0);
+        }
+    }
+    // Drags a product onto a plate and lets go.
+    void Serve(bbq::ItemOnGrill& product, int seat) {
+        DragProduct(product, plate(seat).transform().position().xy());
+    }
     // Drags a tool onto a product and lets go.
     void UseTool(std::string_view name, const bbq::ItemOnGrill& product) {
         const engine::Vector3 p = product.transform().position();
