@@ -155,6 +155,67 @@ protected:
     void Serve(bbq::ItemOnGrill& product, int seat) {
         DragProduct(product, plate(seat).transform().position().xy());
     }
+    // Plays like a child until the ninth product has been served: up to three ordered products
+    // onto the grill, all of them finished, each served to a plate that still wants it.
+    void PlayUntilNineServed() {
+        for (int round = 0; round < 6 && view().countCharacterEats < BBQController::kServingsToFinish; ++round) {
+            // What the plates still want, less what the grill already holds.
+            std::vector<std::string> wanted;
+            for (int seat = 1; seat <= 3; ++seat) {
+                for (engine::SpriteRenderer* picture :
+                     {plate(seat).TargetItemSprite1.get(), plate(seat).TargetItemSprite2.get(),
+                      plate(seat).TargetItemSprite3.get()}) {
+                    if (picture->gameObject().activeSelf()) {
+                        wanted.push_back(picture->sprite());
+                    }
+                }
+            }
+            for (bbq::ItemOnGrill* p : Products()) {
+                if (const auto it = std::find(wanted.begin(), wanted.end(), p->Sprite()); it != wanted.end()) {
+                    wanted.erase(it);
+                }
+            }
+            for (int placeIndex = 1; placeIndex <= 5 && !wanted.empty() && view().CountItemOnDish < 3;
+                 placeIndex += 2) {
+                if (place(placeIndex).Dish) {
+                    continue;
+                }
+                int item = 1;
+                while (item <= 6 && PictureOf(item) != wanted.front()) {
+                    ++item;
+                }
+                ASSERT_LE(item, 6) << wanted.front();
+                PutOnPlace(item, placeIndex);
+                wanted.erase(wanted.begin());
+            }
+            std::vector<bbq::ItemOnGrill*> unfinished;
+            for (bbq::ItemOnGrill* p : Products()) {
+                if (!p->isFinished) {
+                    unfinished.push_back(p);
+                }
+            }
+            FinishAll(unfinished);
+            for (bbq::ItemOnGrill* p : Products()) {
+                ServeWhereWanted(*p);
+            }
+            ASSERT_GE(driver.runUntil([&] { return view().CountItemOnDish == static_cast<int>(Products().size()); }, 5),
+                      0);
+        }
+        ASSERT_EQ(view().countCharacterEats, BBQController::kServingsToFinish);
+    }
+    // Serves a finished product to the first plate whose order still shows its picture.
+    void ServeWhereWanted(bbq::ItemOnGrill& product) {
+        for (int seat = 1; seat <= 3; ++seat) {
+            for (engine::SpriteRenderer* picture :
+                 {plate(seat).TargetItemSprite1.get(), plate(seat).TargetItemSprite2.get(),
+                  plate(seat).TargetItemSprite3.get()}) {
+                if (picture->gameObject().activeSelf() && picture->sprite() == product.Sprite()) {
+                    Serve(product, seat);
+                    return;
+                }
+            }
+        }
+    }
     // Drags a tool onto a product and lets go.
     void UseTool(std::string_view name, const bbq::ItemOnGrill& product) {
         const engine::Vector3 p = product.transform().position();
