@@ -311,8 +311,10 @@ engine::Template ItemInGrillTemplate() {
                                     .setLocalScale({bbq::ItemOnGrill::kFullBar, 1, 1});
                                 bar.setActive(false);
                                 product.ProgressBar = bar;
-                                // The icon hangs from its right edge, 0.05 right of the middle.
-                                AddSprite(root, "Icon", "", {0.0385f, 0.2f, -0.1f}, kSignOrder);
+                                // The icon hangs from its right edge, half its width right of the
+                                // middle (0.14 x 0.7 x 1.3 / 2, over 1.3), so that it stands over
+                                // the middle of a larger product.
+                                AddSprite(root, "Icon", "", {0.049f, 0.21f, -0.1f}, kSignOrder);
 
                                 for (const auto& [name, at] : {std::pair{"Mask1", Vector3{0.07f, 0.02f, 0}},
                                                                std::pair{"Mask2", Vector3{-0.02f, 0.03f, 0}}}) {
