@@ -22,7 +22,7 @@ void BM_MapFrame(benchmark::State& state) {
     auto* map = driver.get("Main/Map(Clone)").getComponent<camp::MapController>();
     driver.runUntil([&] { return map->hasArrivalFinished(); }, 40);
     driver.seconds(3);
-    driver.tap(engine::Vector2{2, -4.3f});
+    driver.tap(engine::Vector2{2.4f, -0.3f});  // the ground by the lake, across the left coast
 
     for (auto _ : state) {
         driver.frames(1);

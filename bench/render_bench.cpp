@@ -52,12 +52,12 @@ void RenderBusyScene1280x720(benchmark::State& state) {
     engine::testing::Driver driver(options);
     engine::Scene& scene = driver.scene();
     scene.sprites().load(R"(
-sprite Backdrop 18 10
+sprite Backdrop 3.6 2
   rect 0 0 1 0.4 fill=#95d5b2
   rect 0 0.4 1 1 fill=#a8dadc
   ellipse 0.7 0.7 0.85 0.95 fill=#ffe066
-sprite Thing 1.4 1.2
-  roundrect 0 0 1 1 radius=0.3 fill=#ffafcc line=#c9184a width=0.05
+sprite Thing 0.28 0.24
+  roundrect 0 0 1 1 radius=0.06 fill=#ffafcc line=#c9184a width=0.01
   label "Thing" color=#ffffff size=0.3
 )");
     engine::GameObject& eye = scene.createObject("Camera");
@@ -69,23 +69,23 @@ sprite Thing 1.4 1.2
         engine::GameObject& o = scene.createObject("Thing" + std::to_string(i));
         const int row = i / 10;
         o.transform().setPosition(
-            {-8.0f + static_cast<float>(i % 10) * 1.8f, -4.0f + static_cast<float>(row) * 1.6f, 0});
+            {-1.6f + static_cast<float>(i % 10) * 0.36f, -0.8f + static_cast<float>(row) * 0.32f, 0});
         o.addComponent<engine::SpriteRenderer>("Thing", i % 3);
         things.push_back(&o.transform());
     }
     for (int i = 0; i < 4; ++i) {
         engine::GameObject& o = scene.createObject("Text" + std::to_string(i));
-        o.transform().setPosition({-6.0f + 4.0f * static_cast<float>(i), 4.3f, 0});
-        o.addComponent<engine::TextMesh>("Score " + std::to_string(i * 7), 0.5f);
+        o.transform().setPosition({-1.2f + 0.8f * static_cast<float>(i), 0.86f, 0});
+        o.addComponent<engine::TextMesh>("Score " + std::to_string(i * 7), 0.1f);
     }
     auto& line = scene.createObject("String").addComponent<engine::LineRenderer>(12);
     for (int i = 0; i < 12; ++i) {
         line.setPosition(i,
-                         {-8.0f + 1.4f * static_cast<float>(i), std::sin(static_cast<float>(i)) * 2.0f, 0});
+                         {-1.6f + 0.28f * static_cast<float>(i), std::sin(static_cast<float>(i)) * 0.4f, 0});
     }
     for (int i = 0; i < 2; ++i) {
         engine::GameObject& o = scene.createObject("Burst" + std::to_string(i));
-        o.transform().setPosition({-3.0f + 6.0f * static_cast<float>(i), 1, -1});
+        o.transform().setPosition({-0.6f + 1.2f * static_cast<float>(i), 0.2f, -1});
         o.addComponent<engine::ParticleSystem>(100.0f).play();
     }
     driver.frames(10);

@@ -25,6 +25,9 @@ void RegisterGame(engine::Scene& scene) {
             engine::log::warning("sprite looks: " + problem);
         }
     }
+    for (const std::string& problem : scene.sprites().waitingLikes()) {
+        engine::log::warning("sprite looks: " + problem);
+    }
 
     engine::TemplateRegistry& templates = scene.templates();
     for (ViewsType type : kAllViews) {

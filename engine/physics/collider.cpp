@@ -98,6 +98,10 @@ void BoxCollider2D::onAttached() {
 }
 
 void BoxCollider2D::localOutline(std::vector<Vector2>& out, float& radius) const {
+    radius = 0;
+    if (size_.x <= 0 || size_.y <= 0) {
+        return;  // an empty box: no outline, so no point and no other collider touches it
+    }
     const Vector2 h = size_ * 0.5f;
     out.insert(out.end(), {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}});
     radius = 0;
@@ -126,13 +130,11 @@ void CapsuleCollider2D::localOutline(std::vector<Vector2>& out, float& radius) c
 void PolygonCollider2D::onAttached() {
     if (!fitted_) {
         fitted_ = true;
-        Vector2 lo{-0.5f, -0.5f};
-        Vector2 size{1, 1};
         if (const SpriteLook* look = currentSprite(gameObject())) {
-            lo = {-look->pivot.x * look->size.x, -look->pivot.y * look->size.y};
-            size = look->size;
+            const Vector2 lo{-look->pivot.x * look->size.x, -look->pivot.y * look->size.y};
+            const Vector2 size = look->size;
+            points_ = {lo, {lo.x + size.x, lo.y}, lo + size, {lo.x, lo.y + size.y}};
         }
-        points_ = {lo, {lo.x + size.x, lo.y}, lo + size, {lo.x, lo.y + size.y}};
         invalidateShape();
     }
     Collider2D::onAttached();

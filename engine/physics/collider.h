@@ -70,8 +70,9 @@ private:
 
 class BoxCollider2D final : public Collider2D {
 public:
-    // Fits the object's sprite when it is added (its size and centre), or 1 x 1 when the
-    // object has no sprite.
+    // Fits the object's sprite when it is added (its size and centre). With no sprite to fit it
+    // is empty, touching and catching nothing, until it is given a size: any guess would be a
+    // large invisible target on a screen two units high.
     BoxCollider2D() = default;
     explicit BoxCollider2D(Vector2 size) : size_(size), fitted_(true) {}
 
@@ -86,7 +87,7 @@ protected:
     void localOutline(std::vector<Vector2>& out, float& radius) const override;
 
 private:
-    Vector2 size_{1, 1};
+    Vector2 size_{0, 0};
     bool fitted_ = false;
 };
 
@@ -125,7 +126,7 @@ private:
 class PolygonCollider2D final : public Collider2D {
 public:
     // Without points it fits the object's sprite when it is added: the sprite's box, pivot
-    // included, or a 1 x 1 box about the origin when the object has no sprite.
+    // included. With no sprite to fit it is empty, as a box is.
     PolygonCollider2D() = default;
     explicit PolygonCollider2D(std::vector<Vector2> points) : points_(std::move(points)), fitted_(true) {}
     const std::vector<Vector2>& points() const { return points_; }

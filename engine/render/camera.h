@@ -30,7 +30,7 @@ protected:
     void onDetached() override;
 
 private:
-    float orthographicSize_ = 5;
+    float orthographicSize_ = 1;
     Color background_{0.53f, 0.78f, 0.92f, 1};
 };
 

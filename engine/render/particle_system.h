@@ -44,7 +44,7 @@ private:
     Color color_;
     bool loop_ = false;
     int count_ = 24;
-    float spread_ = 1.0f;
+    float spread_ = 0.2f;  // world units: a tenth of the screen's height at size 1
     int sortingOrder_ = 100;
     bool playing_ = false;
     double startTime_ = 0;

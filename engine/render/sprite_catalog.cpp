@@ -1,9 +1,11 @@
 #include "engine/render/sprite_catalog.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 namespace engine {
 
@@ -264,6 +266,30 @@ SpriteLook parseSprite(const std::vector<std::string>& w) {
     return look;
 }
 
+// "sprite <Name> like <Other> [scale <k>]": the other's name and the scale.
+std::pair<std::string, float> parseLike(const std::vector<std::string>& w) {
+    if (w.size() == 4) {
+        return {w[3], 1.0f};
+    }
+    if (w.size() == 6 && w[4] == "scale") {
+        return {w[3], number(w[5], kSize)};
+    }
+    throw Bad{"expected: sprite <Name> like <Other> [scale <k>]"};
+}
+
+// The same look at k times its size: outline widths and corner radii are world units too.
+SpriteLook scaledLook(const SpriteLook& other, std::string name, float k) {
+    SpriteLook look = other;
+    look.name = std::move(name);
+    look.size = other.size * k;
+    look.isDefault = false;
+    for (SpriteLayer& layer : look.layers) {
+        layer.lineWidth *= k;
+        layer.radius *= k;
+    }
+    return look;
+}
+
 }  // namespace
 
 SpriteCatalog::SpriteCatalog() = default;
@@ -303,6 +329,7 @@ std::vector<std::string> SpriteCatalog::load(std::string_view text, std::string_
     // The sprite that layers go to; none after a bad sprite line, so its layers are not
     // given to the sprite before it.
     SpriteLook* current = nullptr;
+    bool inLike = false;  // layers after a like line are refused
     int lineNumber = 0;
     while (!text.empty()) {
         const auto nl = text.find('\n');
@@ -320,9 +347,18 @@ std::vector<std::string> SpriteCatalog::load(std::string_view text, std::string_
             const auto w = words(line);  // columns in problems count from the line's start
             if (w[0] == "sprite") {
                 current = nullptr;
+                inLike = w.size() >= 3 && w[2] == "like";
+                if (inLike) {
+                    auto [other, scale] = parseLike(w);
+                    likes_.push_back({w[1], std::move(other), scale,
+                                      std::string(source) + ":" + std::to_string(lineNumber)});
+                    continue;
+                }
                 SpriteLook look = parseSprite(w);
                 const std::string name = look.name;
                 current = &(looks_[name] = std::move(look));
+            } else if (inLike) {
+                throw Bad{"a sprite made like another takes no layers"};
             } else if (current == nullptr) {
                 throw Bad{"layer outside a sprite"};
             } else {
@@ -331,6 +367,34 @@ std::vector<std::string> SpriteCatalog::load(std::string_view text, std::string_
         } catch (const Bad& bad) {
             problems.push_back(std::string(source) + ":" + std::to_string(lineNumber) + ": " + bad.what);
         }
+    }
+    resolveLikes();
+    return problems;
+}
+
+void SpriteCatalog::resolveLikes() {
+    // In rounds, so that a like of a like waits for the first; a like of itself never resolves.
+    for (bool progress = true; progress;) {
+        progress = false;
+        for (auto it = likes_.begin(); it != likes_.end();) {
+            const bool otherWaits =
+                std::any_of(likes_.begin(), likes_.end(), [&](const Like& l) { return l.name == it->other; });
+            const auto other = looks_.find(it->other);
+            if (otherWaits || other == looks_.end()) {
+                ++it;
+                continue;
+            }
+            looks_[it->name] = scaledLook(other->second, it->name, it->scale);
+            it = likes_.erase(it);
+            progress = true;
+        }
+    }
+}
+
+std::vector<std::string> SpriteCatalog::waitingLikes() const {
+    std::vector<std::string> problems;
+    for (const Like& like : likes_) {
+        problems.push_back(like.where + ": no sprite '" + like.other + "' to be like");
     }
     return problems;
 }

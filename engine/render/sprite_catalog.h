@@ -4,6 +4,7 @@
 //
 //   # comment
 //   sprite <Name> <width> <height> [pivot <px> <py>]
+//   sprite <Name> like <Other> [scale <k>]
 //     rect      <x0> <y0> <x1> <y1> [fill=#rrggbb[aa]] [line=#rrggbb[aa]] [width=<w>]
 //     roundrect <x0> <y0> <x1> <y1> [radius=<r>] [fill=..] [line=..] [width=..]
 //     ellipse   <x0> <y0> <x1> <y1> [fill=..] [line=..] [width=..]
@@ -14,6 +15,10 @@
 // (1, 1) its top right. `width` (outline) and `radius` are in world units; a label's `size` is
 // its height as a fraction of the sprite's height (default 0.3), centred on `at` (default the
 // middle). The pivot is a fraction of the box too (default 0.5 0.5).
+// A sprite made `like` another shares its look under its own name: the same pivot and layers,
+// its size and outline widths and radii times k (default 1; a size). It takes no layers of its
+// own. The other may come from any text loaded into the catalog, before or after: a like waits
+// until it is there, and `waitingLikes()` names those still waiting.
 // A sprite with no entry gets the default look: a 1 x 1 grey box labelled with its name.
 //
 // Numbers are finite: sizes lie in (0, kMaxSpriteSize] world units, outline widths and radii
@@ -71,11 +76,24 @@ public:
     // ("<source>:<line>: <what>"); a bad line is skipped, the rest still loads. A problem never
     // repeats a byte that is not text.
     std::vector<std::string> load(std::string_view text, std::string_view source = "looks");
+    // The sprites made like one that no loaded text has defined, one problem each
+    // ("<source>:<line>: no sprite '<Other>' to be like"): ask once every text is loaded.
+    std::vector<std::string> waitingLikes() const;
 
     std::size_t size() const { return looks_.size(); }
 
 private:
+    struct Like {
+        std::string name;
+        std::string other;
+        float scale = 1;
+        std::string where;  // "<source>:<line>"
+    };
+    // Gives every waiting like whose other is there its look, a like of a like after it.
+    void resolveLikes();
+
     std::map<std::string, SpriteLook, std::less<>> looks_;
+    std::vector<Like> likes_;
     mutable std::map<std::string, SpriteLook, std::less<>> defaults_;
 };
 

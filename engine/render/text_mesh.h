@@ -10,7 +10,7 @@ namespace engine {
 
 class TextMesh final : public Component {
 public:
-    explicit TextMesh(std::string text = {}, float height = 0.5f) : text_(std::move(text)), height_(height) {}
+    explicit TextMesh(std::string text = {}, float height = 0.1f) : text_(std::move(text)), height_(height) {}
 
     const std::string& text() const { return text_; }
     void setText(std::string t) { text_ = std::move(t); }

@@ -306,9 +306,12 @@ engine::AudioClip MainController::GetRandomMagicAudioClip() {
 
 engine::Vector2 MainController::GetRandomPositionForParticle() {
     const engine::Camera* camera = scene().mainCamera();
-    const float s = camera != nullptr ? camera->orthographicSize() : 5.0f;
+    if (camera == nullptr) {
+        return {};  // no view to burst in
+    }
+    const float s = camera->orthographicSize();
     const float a = scene().screen().aspect();
-    const float cx = camera != nullptr ? camera->transform().position().x : 0.0f;
+    const float cx = camera->transform().position().x;
     // The y bounds come high first; the range is drawn between them either way.
     const float y = scene().random().range(s - 0.1f, 0.1f - 0.3f * s);
     const float x = scene().random().range(cx - s * a + 0.2f, cx + s * a - 0.2f);

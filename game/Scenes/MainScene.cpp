@@ -14,6 +14,13 @@ namespace camp {
 
 namespace {
 
+// The game's one world scale: a screen two units high, in every view. Everything that depends
+// on the size of the view reads it back from the camera.
+constexpr float kCameraOrthographicSize = 1;
+
+// The fade sprite covers the camera's view on screens up to this wide (width over height).
+constexpr float kWidestScreen = 4;
+
 // Lengths of the shell's clips, in seconds.
 std::vector<engine::AudioClip> clips(std::initializer_list<const char*> names, float length) {
     std::vector<engine::AudioClip> out;
@@ -29,13 +36,15 @@ void BuildMainScene(engine::Scene& scene) {
     engine::GameObject& cameraObject = scene.createObject("Main Camera");
     cameraObject.setTag("MainCamera");
     cameraObject.transform().setPosition({0, 0, -10});
-    cameraObject.addComponent<engine::Camera>().setOrthographicSize(1);
+    auto& camera = cameraObject.addComponent<engine::Camera>();
+    camera.setOrthographicSize(kCameraOrthographicSize);
 
     // The fade sprite rides with the camera so that it covers the screen on the map too; its
     // collider blocks taps while enabled and never takes part in contacts.
     engine::GameObject& fade = scene.createObject("BackgroundBlack", &cameraObject.transform());
     fade.transform().setLocalPosition({0, 0, 0.5f});
-    fade.transform().setLocalScale({200, 200, 1});
+    const float viewHeight = 2 * camera.orthographicSize();
+    fade.transform().setLocalScale({viewHeight * kWidestScreen, viewHeight * 1.5f, 1});
     auto& fadeSprite = fade.addComponent<engine::SpriteRenderer>("FadeBlack", 10000);
     fadeSprite.setColor({0, 0, 0, 0});
     auto& fadeCollider = fade.addComponent<engine::BoxCollider2D>();
@@ -45,7 +54,7 @@ void BuildMainScene(engine::Scene& scene) {
     engine::GameObject& rightBorder = scene.createObject("RightBorder");
 
     engine::GameObject& continueButton = scene.createObject("BtnContinue", &rightBorder.transform());
-    continueButton.transform().setLocalPosition({-0.9f, 4.15f, -9});
+    continueButton.transform().setLocalPosition({-0.23f, 0.83f, -9});
     continueButton.addComponent<engine::SpriteRenderer>("BtnContinue", 900);
     continueButton.addComponent<engine::BoxCollider2D>();
     continueButton.addComponent<BtnContinueController>();
@@ -64,7 +73,10 @@ void BuildMainScene(engine::Scene& scene) {
     for (int i = 0; i < 4; ++i) {
         engine::GameObject& burst = particles.addChild("Burst" + std::to_string(i + 1));
         burst.transform().setLocalPosition({0, 0, -8});
-        shell.Particles.emplace_back(burst.addComponent<engine::ParticleSystem>(1.2f, colours[i]));
+        auto& system = burst.addComponent<engine::ParticleSystem>(1.2f, colours[i]);
+        system.setSpread(0.3f);
+        system.setCount(32);
+        shell.Particles.emplace_back(system);
     }
 
     shell.BackgroundBlack = fadeSprite;

@@ -83,7 +83,7 @@ engine::Template PlaceholderTemplate(ViewsType type) {
                                 }
                                 engine::GameObject& label = root.addChild("Label");
                                 label.transform().setLocalPosition({0, 0, -0.5f});
-                                label.addComponent<engine::TextMesh>(name + " (on its way)", 0.6f);
+                                label.addComponent<engine::TextMesh>(name + " (on its way)", 0.12f);
                             }};
 }
 

@@ -32,7 +32,7 @@ engine::Template RepairPlaceholderTemplate(ViewsType type) {
                                 root.addComponent<RepairPlaceholderController>();
                                 engine::GameObject& label = root.addChild("Label");
                                 label.transform().setLocalPosition({0, 0, -0.5f});
-                                label.addComponent<engine::TextMesh>(name + " (on its way)", 0.6f);
+                                label.addComponent<engine::TextMesh>(name + " (on its way)", 0.12f);
                             }};
 }
 

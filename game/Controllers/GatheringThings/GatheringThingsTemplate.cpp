@@ -31,12 +31,19 @@ struct ItemPlace {
     engine::Vector2 home;
 };
 constexpr ItemPlace kItems[] = {
-    {"Chasu", {-5.2f, 1.85f}},    {"Spichki", {-3.8f, 1.85f}},   {"Aptechka", {-2.4f, 1.85f}},
-    {"Nauwniki", {-1.0f, 1.85f}}, {"Banan", {0.4f, 1.85f}},      {"Sachok", {4.0f, -2.55f}},
-    {"Udochka", {4.9f, -2.55f}},  {"Zont", {5.8f, -2.55f}},      {"Bol", {-5.0f, -4.05f}},
-    {"Mishka", {-3.3f, -3.95f}},  {"Gamburger", {-1.6f, -4.1f}}, {"Chainik", {0.0f, -4.05f}},
+    {"Chasu", {-1.19f, 0.37f}},   {"Spichki", {-0.86f, 0.34f}},    {"Aptechka", {-0.53f, 0.36f}},
+    {"Nauwniki", {-0.2f, 0.37f}}, {"Banan", {0.13f, 0.33f}},       {"Sachok", {0.44f, -0.48f}},
+    {"Udochka", {0.64f, -0.48f}}, {"Zont", {0.86f, -0.5f}},        {"Bol", {-1.02f, -0.8f}},
+    {"Mishka", {-0.7f, -0.79f}},  {"Gamburger", {-0.38f, -0.82f}}, {"Chainik", {-0.05f, -0.8f}},
 };
 constexpr float kItemZ = -7.8f;
+
+// Where the family stands: on the floor, starting just past the right edge (half the side
+// figure's width and a hair).
+constexpr float kFloorY = -0.87f;
+constexpr float kJustPastTheRightEdge = 0.16f;
+// The bag waits just past the left edge (half its width and a hair) and slides in by its width.
+constexpr float kJustPastTheLeftEdge = -0.28f;
 
 struct Clip {
     const char* name;
@@ -68,10 +75,10 @@ void BuildGatheringThings(engine::GameObject& root) {
 
     engine::GameObject& room = root.addChild("Room");
     Decor(room, "GatheringRoom", {0, 0, 2}, kRoomOrder);
-    Decor(room, "GatheringDoor", {2.5f, -1.85f, 1.8f}, kFurnitureOrder);
-    Decor(room, "GatheringWindow", {4.6f, 3.0f, 1.8f}, kFurnitureOrder);
-    Decor(room, "GatheringShelf", {-2.4f, 1.1f, 1.8f}, kFurnitureOrder);
-    Decor(room, "GatheringRug", {-2.2f, -4.3f, 1.8f}, kFurnitureOrder);
+    Decor(room, "GatheringDoor", {0.1f, -0.37f, 1.8f}, kFurnitureOrder);
+    Decor(room, "GatheringWindow", {0.72f, 0.6f, 1.8f}, kFurnitureOrder);
+    Decor(room, "GatheringShelf", {-0.53f, 0.22f, 1.8f}, kFurnitureOrder);
+    Decor(room, "GatheringRug", {-0.5f, -0.86f, 1.8f}, kFurnitureOrder);
 
     engine::GameObject& left = root.addChild("LeftBorder");
     engine::GameObject& right = root.addChild("RightBorder");
@@ -79,7 +86,7 @@ void BuildGatheringThings(engine::GameObject& root) {
     view.RightBorder = right.transform();
 
     engine::GameObject& back = left.addChild("BtnBack");
-    back.transform().setLocalPosition({0.9f, 4.1f, -9});
+    back.transform().setLocalPosition({0.2f, 0.8f, -9});
     back.addComponent<engine::SpriteRenderer>("GatheringBtnBack", kButtonOrder);
     back.addComponent<engine::BoxCollider2D>();
     back.addComponent<GatheringThingsButtonsController>();
@@ -87,7 +94,7 @@ void BuildGatheringThings(engine::GameObject& root) {
     // The bag waits just off the left edge and slides in by its own width; it stays hidden
     // until the father has arrived, so nothing can be dropped before.
     engine::GameObject& bag = left.addChild("Bag");
-    bag.transform().setLocalPosition({-1.1f, -2.9f, -6.1f});
+    bag.transform().setLocalPosition({kJustPastTheLeftEdge, -0.6f, -6.1f});
     bag.addComponent<engine::SpriteRenderer>("Backpack", kThingsOrder);
     bag.addComponent<backpack::BagController>();
     bag.setActive(false);
@@ -95,18 +102,20 @@ void BuildGatheringThings(engine::GameObject& root) {
 
     // The father starts just off the right edge.
     engine::GameObject& character = right.addChild("Character");
-    character.transform().setLocalPosition({2.2f, -4.35f, -7});
+    character.transform().setLocalPosition({kJustPastTheRightEdge, kFloorY, -7});
     view.Character = character.transform();
     view.Family = {Figure("FatherIdle"), Figure("MotherIdle"), Figure("PandaIdle")};
     view.FamilySide = {Figure("FatherSide"), Figure("MotherSide"), Figure("PandaSide")};
     engine::GameObject& fatherSide = character.addChild("FatherSide");
     view.FamilySide[0].build(fatherSide);
+    // Side figures look right; the father walks in to the left.
+    fatherSide.transform().setLocalScale({-1, 1, 1});
 
     engine::GameObject& thought = right.addChild("Cloud");
-    thought.transform().setLocalPosition({-2.2f, 0.9f, -7.5f});
+    thought.transform().setLocalPosition({-0.42f, 0.26f, -7.5f});
     thought.addComponent<engine::SpriteRenderer>("ThoughtCloud", kCloudOrder).setColor({1, 1, 1, 0});
     engine::GameObject& icon = thought.addChild("Item");
-    icon.transform().setLocalPosition({-0.1f, 0.15f, -0.05f});
+    icon.transform().setLocalPosition({-0.03f, 0.04f, -0.05f});
     icon.addComponent<engine::SpriteRenderer>("", kCloudOrder + 1).setColor({1, 1, 1, 0});
     icon.addComponent<backpack::TargetController>();
     icon.setActive(false);
@@ -124,7 +133,9 @@ void BuildGatheringThings(engine::GameObject& root) {
 
     engine::GameObject& sparkle = root.addChild("Particle");
     sparkle.transform().setLocalPosition({0, 0, -9});
-    view.Particle = sparkle.addComponent<engine::ParticleSystem>(0.8f, engine::Color{1, 0.86f, 0.35f, 1});
+    auto& burst = sparkle.addComponent<engine::ParticleSystem>(0.8f, engine::Color{1, 0.86f, 0.35f, 1});
+    burst.setSpread(0.25f);
+    view.Particle = burst;
 
     for (const Clip& clip : kClips) {
         view.AudioClips.emplace_back(clip.name, clip.length);

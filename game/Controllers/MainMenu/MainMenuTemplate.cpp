@@ -14,8 +14,16 @@ namespace camp {
 
 namespace {
 
-// The screen's left edge on the default 16:9 screen (orthographic size 5).
-constexpr float kLeftEdge = -5.0f * 16.0f / 9.0f;
+// The screen's left edge on the default 16:9 screen. The template's border stands there, so the
+// exit button slides back to where it first slid in from.
+constexpr float kLeftEdge = -16.0f / 9.0f;
+
+// The buttons wait just below the screen's bottom edge (y -1) and rise into place; the exit
+// button waits just past the left edge. Half the sprites' sizes, and a hair more.
+constexpr float kPlayRadius = 0.28f;
+constexpr float kSmallRadius = 0.16f;
+constexpr float kBelowTheScreen = -1.005f;
+constexpr float kExitHalfWidth = 0.166f;
 
 constexpr int kBackgroundOrder = 0;
 constexpr int kTitleOrder = 5;
@@ -39,21 +47,25 @@ void BuildMainMenu(engine::GameObject& menu) {
     background.addComponent<WidthAuto>();
 
     engine::GameObject& title = menu.addChild("Title");
-    title.transform().setLocalPosition({0, 3.2f, 2});
+    title.transform().setLocalPosition({0, 0.68f, 2});
     title.addComponent<engine::SpriteRenderer>("MainMenuTitle", kTitleOrder);
 
     // Play rises from below the screen to the middle; rate and site rise to its lower sides.
-    engine::GameObject& play = addButton(menu, "BtnPlay", "MainMenuBtnPlay", {0, -6.5f, -1});
-    play.addComponent<engine::CircleCollider2D>(1.4f);
-    engine::GameObject& rate = addButton(menu, "BtnRate", "MainMenuBtnRate", {3.2f, -5.9f, -1});
-    rate.addComponent<engine::CircleCollider2D>(0.8f);
-    engine::GameObject& site = addButton(menu, "BtnMarn", "MainMenuBtnMarn", {-3.2f, -5.9f, -1});
-    site.addComponent<engine::CircleCollider2D>(0.8f);
+    engine::GameObject& play =
+        addButton(menu, "BtnPlay", "MainMenuBtnPlay", {0, kBelowTheScreen - kPlayRadius, -1});
+    play.addComponent<engine::CircleCollider2D>(kPlayRadius);
+    engine::GameObject& rate =
+        addButton(menu, "BtnRate", "MainMenuBtnRate", {0.72f, kBelowTheScreen - kSmallRadius, -1});
+    rate.addComponent<engine::CircleCollider2D>(kSmallRadius);
+    engine::GameObject& site =
+        addButton(menu, "BtnMarn", "MainMenuBtnMarn", {-0.72f, kBelowTheScreen - kSmallRadius, -1});
+    site.addComponent<engine::CircleCollider2D>(kSmallRadius);
 
-    // The exit tab peeks out of the left edge and slides a little further out.
+    // The exit button waits just past the left edge and slides in by its own width and a bit.
     engine::GameObject& leftBorder = menu.addChild("LeftBorder");
     leftBorder.transform().setLocalPosition({kLeftEdge, 0, 0});
-    engine::GameObject& exit = addButton(leftBorder, "BtnExit", "MainMenuBtnExit", {-0.3f, 4.2f, -1});
+    engine::GameObject& exit =
+        addButton(leftBorder, "BtnExit", "MainMenuBtnExit", {-kExitHalfWidth, 0.82f, -1});
     exit.addComponent<engine::BoxCollider2D>();
 
     engine::GameObject& rightBorder = menu.addChild("RightBorder");
@@ -63,7 +75,7 @@ void BuildMainMenu(engine::GameObject& menu) {
     auto& controller = menu.addComponent<MainMenuController>();
     controller.LeftBorder = leftBorder.transform();
     controller.RightBorder = rightBorder.transform();
-    controller.ButtonsSpeed = 16;
+    controller.ButtonsSpeed = 3.5f;
     controller.AudioButtonEstimate = {"ButtonEstimate", 0.6f};
     controller.AudioButtonExit = {"ButtonExit", 0.5f};
     controller.AudioButtonGoToSite = {"ButtonGoToSite", 0.6f};

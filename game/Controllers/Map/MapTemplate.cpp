@@ -1,11 +1,14 @@
 // The camp map's tree. The root stands at (8.93, 0, 0); every place below is given as the world
 // point it has there, because the map's behaviours name world coordinates.
 //
-// The lake runs from the horizon to the bottom of the screen between x 2.5 and 7.4. The left
-// coast (pier 2, the bus stop, the tent, picnic, barbecue and fishing spots) is where the
-// family arrives; the right coast (pier 1, the boats, the kite hill, the butterfly meadow,
-// hide-and-seek and the campfire) is reached by the rowing boat. The scene spans
-// x -8.93 .. 26.79, two screens.
+// The scene spans x -1.778 .. 11.122, three and a half screens: it starts at the left edge of a
+// 16:9 screen with the camera at 0, and the camera follows the walker between x 0 and 9.344.
+// Every spot's walk target lies inside that range, so after any activity the camera finds the
+// walker. The lake runs from the horizon (y 0.25) to the bottom of the screen between x 2.6
+// and 4.6. The left coast (pier 2, the bus stop, the tent, picnic, barbecue and fishing spots)
+// is where the family arrives and wanders; the right coast (pier 1, the boats, the kite hill,
+// hide-and-seek, the butterfly meadow and the campfire) is reached by the rowing boat, and the
+// two neighbours wander there.
 
 #include "game/Controllers/Map/MapTemplate.h"
 
@@ -88,8 +91,8 @@ MapController::CharacterModel AddCharacter(GameObject& parent, const CharacterLo
                                            bool ridesInTheBus, bool turnsWholeRoot) {
     GameObject& root = parent.addChild(look.name);
     root.transform().setLocalPosition(local);
-    auto& trigger = AddTrigger<engine::BoxCollider2D>(root, engine::Vector2{0.5f, 0.3f});
-    trigger.setOffset({0, 0.15f});
+    auto& trigger = AddTrigger<engine::BoxCollider2D>(root, engine::Vector2{0.16f, 0.08f});
+    trigger.setOffset({0, 0.04f});
     trigger.setEnabled(!ridesInTheBus);
 
     // The right coast's wanderers turn as a whole, so their figures are unscaled.
@@ -129,28 +132,33 @@ void BuildMap(GameObject& root) {
     root.addComponent<engine::AudioSource>();  // the map's effects
 
     // --- backgrounds, ground, lake, skies
+    // Each background is 6.45 wide: the left one's left edge and the right one's right edge are
+    // the scene's ends.
     GameObject& backgroundLeft =
-        AddSprite(root, "BackgroundLeft", "MapBackgroundLeft", World(0, 0, kBackgroundZ));
+        AddSprite(root, "BackgroundLeft", "MapBackgroundLeft", World(1.4472f, 0, kBackgroundZ));
     GameObject& backgroundRight =
-        AddSprite(root, "BackgroundRight", "MapBackgroundRight", World(17.86f, 0, kBackgroundZ));
+        AddSprite(root, "BackgroundRight", "MapBackgroundRight", World(7.8972f, 0, kBackgroundZ));
+    // The clouds drift from x -2 to 10, so they are spread over that stretch.
     GameObject& skys = root.addChild("Skys");
-    const float cloudPlaces[][2] = {{-1.2f, 3.7f}, {3.6f, 4.3f}, {8.2f, 3.3f}};
+    constexpr int kClouds = 7;
     std::vector<engine::Ref<engine::Transform>> clouds;
-    clouds.reserve(std::size(cloudPlaces));
-    for (int i = 0; i < 3; ++i) {
-        clouds.emplace_back(AddSprite(skys, "Sky" + std::to_string(i + 1), "MapCloud",
-                                      World(cloudPlaces[i][0], cloudPlaces[i][1], kSkyZ))
-                                .transform());
+    clouds.reserve(kClouds);
+    for (int i = 0; i < kClouds; ++i) {
+        const float x = -1.5f + 1.8f * static_cast<float>(i);
+        const float y = i % 3 == 0 ? 0.76f : i % 3 == 1 ? 0.88f : 0.68f;
+        clouds.emplace_back(
+            AddSprite(skys, "Sky" + std::to_string(i + 1), "MapCloud", World(x, y, kSkyZ)).transform());
     }
-    for (auto [name, sprite, x] : {std::tuple{"GroundLeft", "MapGroundLeft", -3.215f},
-                                   std::tuple{"GroundRight", "MapGroundRight", 17.095f}}) {
-        GameObject& ground = AddSprite(root, name, sprite, World(x, -2.1f, kGroundZ));
+    // The ground reaches a little past the scene's ends, so no sky shows at its corners.
+    for (auto [name, sprite, x] : {std::tuple{"GroundLeft", "MapGroundLeft", 0.35f},
+                                   std::tuple{"GroundRight", "MapGroundRight", 7.95f}}) {
+        GameObject& ground = AddSprite(root, name, sprite, World(x, -0.4f, kGroundZ));
         ground.addComponent<engine::BoxCollider2D>();
         ground.addComponent<MapGardenController>();
     }
-    AddSprite(root, "Lake", "MapLake", World(4.95f, -2.1f, kLakeZ));
-    const float trees[][2] = {{-8.1f, 0.2f}, {-4.3f, 0.45f}, {-1.9f, 0.5f},  {1.6f, 0.3f}, {10.9f, 0.4f},
-                              {14.6f, 0.5f}, {18.4f, 0.35f}, {22.3f, 0.45f}, {26.0f, 0.2f}};
+    AddSprite(root, "Lake", "MapLake", World(3.6f, -0.4f, kLakeZ));
+    const float trees[][2] = {{-1.25f, 0.2f}, {-0.7f, 0.23f}, {0.85f, 0.21f}, {2.2f, 0.2f},  {5.0f, 0.22f},
+                              {5.9f, 0.23f},  {8.15f, 0.21f}, {9.4f, 0.22f},  {10.55f, 0.2f}};
     int treeIndex = 0;
     for (const auto& t : trees) {
         ++treeIndex;
@@ -158,102 +166,105 @@ void BuildMap(GameObject& root) {
                   World(t[0], t[1], kTreeZ));
     }
 
-    // --- the nine activity spots
-    const Spot tent = AddSpot(root, "Tent", "MapTent", -6.8f, -0.6f, "Tent", "MapSignTent", {0, 1.1f, -0.1f});
-    const Spot picnic = AddSpot(root, "Picnic", "MapPicnicBlanket", -2.9f, -2.2f, "Picnic", "MapSignPicnic",
-                                {0, 0.75f, -0.1f});
-    const Spot bbq = AddSpot(root, "BBQ", "MapBBQ", -5.6f, -3.4f, "BBQ", "MapSignBBQ", {0, 0.85f, -0.1f});
-    const Spot fishing = AddSpot(root, "Fishing", "MapFishingSpot", 1.5f, -3.9f, "Fishing", "MapSignFishing",
-                                 {0, 0.8f, -0.1f});
+    // --- the nine activity spots, each with its sign above it. The walk target is the spot plus
+    // its own offset (the map's controller); the targets lie between x 0.65 and 8.6.
+    const Spot tent = AddSpot(root, "Tent", "MapTent", 0.25f, 0.0f, "Tent", "MapSignTent", {0, 0.34f, -0.1f});
+    const Spot picnic = AddSpot(root, "Picnic", "MapPicnicBlanket", 0.05f, -0.62f, "Picnic", "MapSignPicnic",
+                                {0, 0.23f, -0.1f});
+    const Spot bbq = AddSpot(root, "BBQ", "MapBBQ", 1.75f, -0.45f, "BBQ", "MapSignBBQ", {0, 0.27f, -0.1f});
+    const Spot fishing = AddSpot(root, "Fishing", "MapFishingSpot", 2.3f, -0.42f, "Fishing", "MapSignFishing",
+                                 {0, 0.25f, -0.1f});
     const Spot boat =
-        AddSpot(root, "Boat", "MapBoatSpot", 8.9f, -3.7f, "Boat", "MapSignBoat", {0, 0.75f, -0.1f});
+        AddSpot(root, "Boat", "MapBoatSpot", 5.55f, -0.78f, "Boat", "MapSignBoat", {0, 0.23f, -0.1f});
     const Spot kite =
-        AddSpot(root, "Kite", "MapKiteSpot", 12.6f, -1.0f, "Kite", "MapSignKite", {0, 1.15f, -0.1f});
-    const Spot butterfly = AddSpot(root, "Butterfly", "MapFlowers", 16.4f, -2.8f, "Butterflies",
-                                   "MapButterflies", {0.1f, 0.7f, -0.1f});
-    const Spot hideAndSeek = AddSpot(root, "HideAndSeek", "MapBushes", 20.6f, -0.9f, "HideAndSeek",
-                                     "MapSignHideAndSeek", {0, 0.95f, -0.1f});
+        AddSpot(root, "Kite", "MapKiteSpot", 6.3f, -0.55f, "Kite", "MapSignKite", {-0.12f, 0.35f, -0.1f});
+    const Spot butterfly = AddSpot(root, "Butterfly", "MapFlowers", 8.0f, -0.75f, "Butterflies",
+                                   "MapSignButterflies", {0, 0.25f, -0.1f});
+    const Spot hideAndSeek = AddSpot(root, "HideAndSeek", "MapBushes", 7.5f, 0.08f, "HideAndSeek",
+                                     "MapSignHideAndSeek", {0, 0.29f, -0.1f});
     const Spot bonfire =
-        AddSpot(root, "Bonfire", "MapBonfire", 24.2f, -2.7f, "Bonfire", "MapSignBonfire", {0, 0.8f, -0.1f});
+        AddSpot(root, "Bonfire", "MapBonfire", 8.6f, -0.2f, "Bonfire", "MapSignBonfire", {0, 0.25f, -0.1f});
 
-    // The picnic area the walker walks round, with the detour point as its first child.
+    // The picnic area the walker walks round, with the detour point (behind the blanket) as its
+    // first child.
     GameObject& picnicArea = root.addChild("GarderForPicnic");
-    picnicArea.transform().setLocalPosition(World(-2.95f, -2.2f, kSpotZ));
-    AddTrigger<engine::BoxCollider2D>(picnicArea, engine::Vector2{0.9f, 0.7f});
-    picnicArea.addChild("PicnicDetourPoint").transform().setLocalPosition({0, -0.8f, 0});
+    picnicArea.transform().setLocalPosition(World(0.04f, -0.62f, kSpotZ));
+    AddTrigger<engine::BoxCollider2D>(picnicArea, engine::Vector2{0.56f, 0.3f});
+    picnicArea.addChild("PicnicDetourPoint").transform().setLocalPosition({0, 0.24f, 0});
     GameObject& capsuleObject = root.addChild("PicnicCapsule");
-    capsuleObject.transform().setLocalPosition(World(-2.9f, -2.2f, kSpotZ));
+    capsuleObject.transform().setLocalPosition(World(0.05f, -0.62f, kSpotZ));
     auto& capsule = capsuleObject.addComponent<engine::CapsuleCollider2D>(
-        engine::Vector2{1.7f, 0.8f}, engine::CapsuleDirection::Horizontal);
+        engine::Vector2{0.66f, 0.3f}, engine::CapsuleDirection::Horizontal);
     capsule.setTakesPointer(false);
     capsule.setEnabled(false);
 
     // --- piers, their standing points, the rowing boat (moored at pier 2, the walker's coast)
-    GameObject& pirs1 = AddSprite(root, "Pirs1", "MapPier", World(6.6f, -2.0f, kPierZ));
+    // Each pier reaches into the lake from its shore; the walker stands at its landward end.
+    GameObject& pirs1 = AddSprite(root, "Pirs1", "MapPier", World(4.4f, -0.35f, kPierZ));
     pirs1.addComponent<engine::BoxCollider2D>();
     pirs1.addComponent<MapItemController>();
     GameObject& pris1 = pirs1.addChild("Pris1");
-    pris1.transform().setLocalPosition({0.4f, 0.05f, 0});
-    GameObject& pirs2 = AddSprite(root, "Pirs2", "MapPier", World(3.3f, -2.0f, kPierZ));
+    pris1.transform().setLocalPosition({0.12f, 0.01f, 0});
+    GameObject& pirs2 = AddSprite(root, "Pirs2", "MapPier", World(2.8f, -0.35f, kPierZ));
     pirs2.addComponent<engine::BoxCollider2D>();
     pirs2.addComponent<MapItemController>();
     GameObject& pris2 = pirs2.addChild("Pris2");
-    pris2.transform().setLocalPosition({-0.4f, 0.05f, 0});
+    pris2.transform().setLocalPosition({-0.12f, 0.01f, 0});
 
+    // Moored at pier 2, where it sails to: below the pier by its width over 2.4.
     GameObject& rowingBoat = root.addChild("BoatForMoving");
     rowingBoat.setTag("NearPirs2");
-    rowingBoat.transform().setLocalPosition(World(3.3f, -2.0f - 1.6f / 2.4f, kBoatZ));
-    rowingBoat.addComponent<engine::BoxCollider2D>(engine::Vector2{1.5f, 0.6f});
+    rowingBoat.transform().setLocalPosition(World(2.8f, -0.35f - 0.5f / 2.4f, kBoatZ));
+    rowingBoat.addComponent<engine::BoxCollider2D>(engine::Vector2{0.45f, 0.18f});
     rowingBoat.addComponent<MapItemController>();
     AddSprite(rowingBoat, "BoatBack", "MapRowingBoat", {0, 0, 0});
     // In front of whoever sits in the boat.
-    AddSprite(rowingBoat, "BoatFront", "MapRowingBoatFront", {0, -0.14f, -8.5f});
+    AddSprite(rowingBoat, "BoatFront", "MapRowingBoatFront", {0, -0.042f, -8.5f});
 
-    // --- the family: the walker and the others ride in the bus; two neighbours live across
-    // the lake. The walker is "NewPanda"; its side figure "Panda_Side" carries its own steps.
+    // --- the family: the walker and the parents ride in the bus; two neighbours live across
+    // the lake. The walker is the son, "NewPanda"; its side figure "Panda_Side" carries its own
+    // steps. The bus drives in from just past the left edge; the three step out side by side
+    // in front of it, a body's width apart.
     GameObject& bus = root.addChild("Bus");
-    bus.transform().setLocalPosition(World(-9.0f, -0.17f, -1));
+    bus.transform().setLocalPosition(World(-16.0f / 9.0f - 0.61f, -0.17f, -1));
     bus.addComponent<engine::AudioSource>();
-    GameObject& busBody = AddSprite(bus, "BusBody", "MapBus", {0, 0.1f, 0});
-    AddSprite(bus, "BusWheels", "MapBusWheels", {0, -0.7f, -0.05f});
+    GameObject& busBody = AddSprite(bus, "BusBody", "MapBus", {0, 0.03f, 0});
+    AddSprite(bus, "BusWheels", "MapBusWheels", {0, -0.24f, -0.05f});
 
-    const MapController::CharacterModel walker =
-        AddCharacter(bus, {"NewPanda", "Panda_Front", "Panda_Side", "MapPandaFront", "MapPandaSide"},
-                     {0.9f, -0.85f, -1.5f}, true, false);
     const MapController::CharacterModel father =
         AddCharacter(bus, {"Father", "Father_Front", "Father_Side", "MapFatherFront", "MapFatherSide"},
-                     {-0.9f, -0.85f, -1.5f}, true, false);
+                     {-0.34f, -0.24f, -1.5f}, true, false);
     const MapController::CharacterModel mother =
         AddCharacter(bus, {"Mother", "Mother_Front", "Mother_Side", "MapMotherFront", "MapMotherSide"},
-                     {-0.3f, -0.85f, -1.5f}, true, false);
-    const MapController::CharacterModel littlePanda = AddCharacter(
-        bus, {"Panda", "LittlePanda_Front", "LittlePanda_Side", "MapLittlePandaFront", "MapLittlePandaSide"},
-        {0.3f, -0.85f, -1.5f}, true, false);
+                     {0, -0.24f, -1.5f}, true, false);
+    const MapController::CharacterModel walker =
+        AddCharacter(bus, {"NewPanda", "Panda_Front", "Panda_Side", "MapPandaFront", "MapPandaSide"},
+                     {0.32f, -0.24f, -1.5f}, true, false);
 
     GameObject& characters = root.addChild("Characters");
     const MapController::CharacterModel rabbit =
         AddCharacter(characters, {"Rabbit", "Rabbit_Front", "Rabbit_Side", "MapRabbitFront", "MapRabbitSide"},
-                     World(8.1f, -0.6f, -2), false, true);
+                     World(8.3f, -0.45f, -2), false, true);
     const MapController::CharacterModel bear =
         AddCharacter(characters, {"Bear", "Bear_Front", "Bear_Side", "MapBearFront", "MapBearSide"},
-                     World(9.4f, -0.3f, -2), false, true);
+                     World(9.5f, -0.25f, -2), false, true);
 
     walker.Object->gameObject().addComponent<MainCharacterController>();
-    for (const auto* model : {&father, &mother, &littlePanda, &rabbit, &bear}) {
+    for (const auto* model : {&father, &mother, &rabbit, &bear}) {
         model->Object->gameObject().addComponent<CharacterController>().setEnabled(false);
     }
     // Where the kite's string leaves the walker's hand: side pose, front pose on the left and
-    // on the right.
+    // on the right (in the figures' own units, before their 0.8 scale).
     GameObject& handSide = walker.CharacterSide->gameObject().addChild("ParentForThread");
-    handSide.transform().setLocalPosition({0.28f, 0.62f, -0.1f});
+    handSide.transform().setLocalPosition({0.06f, 0.16f, -0.1f});
     GameObject& handLeft = walker.Character->gameObject().addChild("ParentForThread2");
-    handLeft.transform().setLocalPosition({-0.34f, 0.6f, -0.1f});
+    handLeft.transform().setLocalPosition({-0.11f, 0.15f, -0.1f});
     GameObject& handRight = walker.Character->gameObject().addChild("ParentForThread3");
-    handRight.transform().setLocalPosition({0.34f, 0.6f, -0.1f});
+    handRight.transform().setLocalPosition({0.11f, 0.15f, -0.1f});
 
     GameObject& threadObject = root.addChild("Thread");
     auto& thread = threadObject.addComponent<engine::LineRenderer>(2);
-    thread.setWidth(0.025f);
+    thread.setWidth(0.008f);
     thread.setColor({0.35f, 0.3f, 0.3f, 1});
     // Out of sight until a kite flies.
     thread.setPosition(0, {-100, -100, 0});
@@ -261,7 +272,7 @@ void BuildMap(GameObject& root) {
 
     // --- the back button on the left border, the bird song
     GameObject& leftBorder = root.addChild("LeftBorder");
-    GameObject& btnBack = AddSprite(leftBorder, "BtnBack", "MapBtnBack", {0.75f, 4.2f, -9});
+    GameObject& btnBack = AddSprite(leftBorder, "BtnBack", "MapBtnBack", {0.2f, 0.8f, -9});
     btnBack.getComponent<engine::SpriteRenderer>()->setSortingOrder(900);
     btnBack.addComponent<engine::BoxCollider2D>();
     btnBack.addComponent<MapButtonController>();
@@ -287,11 +298,10 @@ void BuildMap(GameObject& root) {
     map.ParentForThread2 = handLeft.transform();
     map.ParentForThread3 = handRight.transform();
 
-    map.CharactesModelsLeftCoast = {walker, father, mother, littlePanda};
+    map.CharactesModelsLeftCoast = {father, mother, walker};
     map.CharactesModelsRightCoast = {rabbit, bear};
-    map.AllCharacters = {walker.Object,      father.Object, mother.Object,
-                         littlePanda.Object, rabbit.Object, bear.Object};
-    for (const auto* model : {&walker, &father, &mother, &littlePanda}) {
+    map.AllCharacters = {walker.Object, father.Object, mother.Object, rabbit.Object, bear.Object};
+    for (const auto* model : {&father, &mother, &walker}) {
         map.CharacterSideInLeftCoast.emplace_back(
             model->CharacterSide->gameObject().getComponent<engine::AudioSource>());
     }

@@ -33,10 +33,12 @@ constexpr float kHouseZ = 1;
 constexpr float kInHouseZ = kWalkingZ + 1.5f;
 constexpr float kHouseDoorwayZ = 4.5f;
 
-// The house door's sill, and where the bus starts (it stops 6.3 further right, the body's
-// width and a bit).
-constexpr Vector3 kHouseDoor{-0.8f, -1.35f, 0};
-constexpr Vector3 kBusStart{-9.0f, 0, 0};
+// The house door's sill. The bus starts with its front just past the screen's left edge and
+// stops, 1.37 body widths further right, with its front just left of the house door.
+constexpr Vector3 kHouseDoor{-0.06f, -0.3375f, 0};
+// The front wheel, which sticks out of the body a little, from the bus's origin.
+constexpr float kBusFront = 0.35f;
+constexpr Vector3 kBusStart{-16.0f / 9.0f - 0.01f - kBusFront, 0, 0};
 
 GameObject& AddSprite(GameObject& parent, std::string name, std::string sprite, Vector3 at) {
     GameObject& o = parent.addChild(std::move(name));
@@ -69,23 +71,23 @@ GameObject& AddTappableFigure(GameObject& parent, std::string name, std::string 
 }
 
 void BuildLandscape(GameObject& root, WePutInTheCarConrtoller& view) {
-    AddSprite(root, "Sky", "BoardingSky", {0, 0.5f, 12});
-    AddSprite(root, "Sun", "BoardingSun", {6.8f, 3.7f, 10});
+    AddSprite(root, "Sky", "BoardingSky", {0, 0.125f, 12});
+    AddSprite(root, "Sun", "BoardingSun", {1.42f, 0.74f, 10});
     GameObject& skys = root.addChild("Skys");
-    view.Skys.emplace_back(AddSprite(skys, "CloudsHigh", "BoardingCloudsHigh", {0.4f, 3.4f, 9}).transform());
+    view.Skys.emplace_back(AddSprite(skys, "CloudsHigh", "BoardingCloudsHigh", {0.1f, 0.76f, 9}).transform());
     view.Skys.emplace_back(
-        AddSprite(skys, "CloudsLow", "BoardingCloudsLow", {-1.2f, 2.1f, 9.2f}).transform());
-    AddSprite(root, "Hills", "BoardingHills", {0, -1.8f, 8});
-    AddSprite(root, "Road", "BoardingRoad", {0, -3.125f, 7});
-    AddSprite(root, "Path", "BoardingPath", {kHouseDoor.x, -1.95f, 7.5f});
-    AddSprite(root, "TreeLeft", "BoardingTree", {-7.3f, -1.45f, 5});
-    AddSprite(root, "TreeRight", "BoardingTree", {3.8f, -1.55f, 5});
-    AddSprite(root, "TreeFar", "BoardingTree", {6.3f, -1.42f, 5.5f});
-    AddSprite(root, "TreeNear", "BoardingTree", {8.1f, -1.7f, 5.2f});
+        AddSprite(skys, "CloudsLow", "BoardingCloudsLow", {-0.3f, 0.46f, 9.2f}).transform());
+    AddSprite(root, "Hills", "BoardingHills", {0, -0.45f, 8});
+    AddSprite(root, "Road", "BoardingRoad", {0, -0.78f, 7});
+    AddSprite(root, "Path", "BoardingPath", {kHouseDoor.x, -0.4875f, 7.5f});
+    AddSprite(root, "TreeLeft", "BoardingTree", {-1.62f, -0.36f, 5});
+    AddSprite(root, "TreeRight", "BoardingTree", {1.02f, -0.39f, 5});
+    AddSprite(root, "TreeFar", "BoardingTree", {1.38f, -0.355f, 5.5f});
+    AddSprite(root, "TreeNear", "BoardingTree", {1.7f, -0.425f, 5.2f});
 }
 
 void BuildHouse(GameObject& root, WePutInTheCarConrtoller& view) {
-    AddSprite(root, "House", "BoardingHouse", {0.25f, kHouseDoor.y, kHouseZ});
+    AddSprite(root, "House", "BoardingHouse", {kHouseDoor.x + 0.2625f, kHouseDoor.y, kHouseZ});
     AddSprite(root, "HouseDoorway", "BoardingHouseDoorway", {kHouseDoor.x, kHouseDoor.y, kHouseDoorwayZ});
     GameObject& door = AddSprite(root, "Door", "BoardingDoorClosed", {kHouseDoor.x, kHouseDoor.y, kDoorZ});
     view.Door = door.getComponent<engine::SpriteRenderer>();
@@ -96,18 +98,19 @@ void BuildHouse(GameObject& root, WePutInTheCarConrtoller& view) {
 void BuildBus(GameObject& root, WePutInTheCarConrtoller& view) {
     GameObject& bus = AddPoint(root, "Bus", kBusStart);
     view.Bus = bus.transform();
-    GameObject& body = AddSprite(bus, "Body", "BoardingBusBody", {0, -1.3f, kBodyZ});
-    AddSprite(body, "Inside", "BoardingBusInside", {-0.875f, 0.6f, kInsideZ - kBodyZ});
-    AddSprite(body, "Doorway", "BoardingBusDoorway", {0.525f, 0.1f, kBusDoorwayZ - kBodyZ});
-    AddSprite(bus, "WheelBack", "BoardingWheel", {-2.35f, -2.75f, kWheelZ});
-    AddSprite(bus, "WheelFront", "BoardingWheel", {0.95f, -2.75f, kWheelZ});
+    GameObject& body = AddSprite(bus, "Body", "BoardingBusBody", {0, -0.325f, kBodyZ});
+    AddSprite(body, "Inside", "BoardingBusInside", {-0.21875f, 0.15f, kInsideZ - kBodyZ});
+    AddSprite(body, "Doorway", "BoardingBusDoorway", {0.13125f, 0.025f, kBusDoorwayZ - kBodyZ});
+    AddSprite(bus, "WheelBack", "BoardingWheel", {-0.5875f, -0.6875f, kWheelZ});
+    AddSprite(bus, "WheelFront", "BoardingWheel", {0.2375f, -0.6875f, kWheelZ});
     // The son's seat is under the body's middle: seated, he is put at x -0.035 under the body.
+    // The son and the father sit 0.1 and 0.05 above their seat points.
     view.PositionsInBus[WePutInTheCarConrtoller::kFather] =
-        AddPoint(bus, "SeatFather", {1.03f, -1.8f, 0}).transform();
+        AddPoint(bus, "SeatFather", {0.2575f, -0.4875f, 0}).transform();
     view.PositionsInBus[WePutInTheCarConrtoller::kMother] =
-        AddPoint(bus, "BusDoor", {0.525f, -2.0f, 0}).transform();
+        AddPoint(bus, "BusDoor", {0.13125f, -0.5f, 0}).transform();
     view.PositionsInBus[WePutInTheCarConrtoller::kSon] =
-        AddPoint(bus, "SeatPanda", {-0.035f, -1.75f, 0}).transform();
+        AddPoint(bus, "SeatPanda", {-0.035f, -0.5125f, 0}).transform();
 }
 
 void BuildFamily(GameObject& root, WePutInTheCarConrtoller& view) {
@@ -117,11 +120,12 @@ void BuildFamily(GameObject& root, WePutInTheCarConrtoller& view) {
         const char* position;
         Vector3 place;
     };
-    // Father, mother, son: where each stops in front of the house, the son nearest the bus.
+    // Father, mother, son: where each stops in front of the house, the son nearest the bus and
+    // the door, so that his slow walk out is short.
     const Member members[] = {
-        {"Father", "FatherSide", "PositionFather", {1.6f, -2.1f, 0}},
-        {"Mother", "MotherSide", "PositionMother", {0.55f, -2.15f, 0}},
-        {"Panda", "PandaSide", "PositionPanda", {-0.4f, -2.05f, 0}},
+        {"Father", "FatherSide", "PositionFather", {kHouseDoor.x + 0.64f, -0.525f, 0}},
+        {"Mother", "MotherSide", "PositionMother", {kHouseDoor.x + 0.36f, -0.5375f, 0}},
+        {"Panda", "PandaSide", "PositionPanda", {kHouseDoor.x + 0.12f, -0.4f, 0}},
     };
 
     GameObject& family = root.addChild("Family");
@@ -171,7 +175,7 @@ engine::Template WePutInTheCarTemplate() {
 
             GameObject& leftBorder = root.addChild("LeftBorder");
             view.LeftBorder = leftBorder.transform();
-            GameObject& back = AddSprite(leftBorder, "BtnBack", "BoardingBtnBack", {0.85f, 4.15f, kButtonZ});
+            GameObject& back = AddSprite(leftBorder, "BtnBack", "BoardingBtnBack", {0.2f, 0.8f, kButtonZ});
             back.addComponent<engine::BoxCollider2D>();
             back.addComponent<WePutInTheCarButtonsConrtoller>();
         }};

@@ -97,11 +97,30 @@ TEST_F(PointerTest, DragEveryHeldFrameAndReleaseReachesAMovedOffButNotAHiddenObj
 
 TEST_F(PointerTest, ScreenAndWorldPointsRoundTripThroughTheCamera) {
     const Camera& cam = *scene.mainCamera();
+    // The default size is 1: a screen two units high.
+    EXPECT_EQ(cam.orthographicSize(), 1);
     const Vector3 left = cam.screenToWorld({0, 0, 0});
-    EXPECT_NEAR(left.x, -5 * 1920.0f / 1080.0f, 1e-4);
-    EXPECT_NEAR(left.y, -5, 1e-4);
-    const Vector3 back = cam.worldToScreen({1.5f, -2, 0});
-    EXPECT_EQ(cam.screenToWorld({back.x, back.y, 10}), (Vector3{1.5f, -2, 0}));
+    EXPECT_NEAR(left.x, -1920.0f / 1080.0f, 1e-4);
+    EXPECT_NEAR(left.y, -1, 1e-4);
+    const Vector3 back = cam.worldToScreen({1.5f, -0.4f, 0});
+    EXPECT_EQ(cam.screenToWorld({back.x, back.y, 10}), (Vector3{1.5f, -0.4f, 0}));
+}
+
+TEST_F(PointerTest, ABoxWithNoSpriteToFitAndNoSizeCatchesNothingUntilGivenOne) {
+    button("Under", {0, 0, 0});
+    GameObject& bare = scene.createObject("Bare");
+    bare.transform().setPosition({0, 0, -5});
+    auto& box = bare.addComponent<BoxCollider2D>();
+    bare.addComponent<Tappable>().log = &log;
+    EXPECT_EQ(box.size(), (Vector2{0, 0}));
+    driver.tap(Vector2{0, 0});  // its very centre
+    driver.frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"Under:down", "Under:up"}));
+    log.clear();
+    box.setSize({0.2f, 0.2f});
+    driver.tap(Vector2{0, 0});
+    driver.frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"Bare:down", "Bare:up"}));
 }
 
 TEST_F(PointerTest, RotatedAndScaledShapesAreHitWhereTheyAreDrawn) {

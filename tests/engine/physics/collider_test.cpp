@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/geometry.h"
 #include "engine/render/sprite_catalog.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
@@ -53,7 +54,6 @@ TEST_F(ColliderFitTest, BoxAndPointlessPolygonFitTheSpriteBoxPivotIncluded) {
     const Case cases[] = {
         {"Lid", {0.5f, 1}, {2.5f, 2}},
         {"Tall", {0.75f, -0.5f}, {1.25f, 2.5f}},
-        {"", {0.5f, 0.5f}, {1.5f, 1.5f}},  // no sprite: a unit box about the origin
     };
     for (const Case& c : cases) {
         GameObject& withBox = spriteAt(c.sprite, {1, 1, 0});
@@ -62,6 +62,21 @@ TEST_F(ColliderFitTest, BoxAndPointlessPolygonFitTheSpriteBoxPivotIncluded) {
         auto& polygon = withPolygon.addComponent<PolygonCollider2D>();
         EXPECT_EQ(polygon.points().size(), 4u);
         expectBounds(polygon, c.min, c.max, "polygon " + c.sprite);
+    }
+    // No sprite to fit: empty, touching nothing, not a guessed box.
+    GameObject& bare = spriteAt("", {1, 1, 0});
+    GameObject& other = spriteAt("Tall", {1, 1, 0});
+    const auto& otherBox = other.addComponent<BoxCollider2D>();
+    const auto& box = bare.addComponent<BoxCollider2D>();
+    const auto& polygon = bare.addComponent<PolygonCollider2D>();
+    EXPECT_EQ(box.size(), (Vector2{0, 0}));
+    EXPECT_TRUE(polygon.points().empty());
+    for (const Collider2D* empty :
+         {static_cast<const Collider2D*>(&box), static_cast<const Collider2D*>(&polygon)}) {
+        EXPECT_FALSE(empty->overlapsPoint({1, 1}));
+        const WorldShape& a = empty->worldShape();
+        const WorldShape& b = otherBox.worldShape();
+        EXPECT_FALSE(geometry::outlinesOverlap(a.points, a.radius, b.points, b.radius));
     }
 }
 

@@ -122,5 +122,62 @@ TEST(SpriteCatalogTest, NumbersThatAreNotFiniteOrAreAbsurdAreErrors) {
     EXPECT_EQ(edges.find("Wide").layers.size(), 3u);
 }
 
+TEST(SpriteCatalogTest, ASpriteMadeLikeAnotherSharesItsLookAtItsOwnScale) {
+    SpriteCatalog catalog;
+    // The other may come later in the text or in a later text.
+    EXPECT_TRUE(catalog
+                    .load("sprite Small like Base scale 0.5\n"
+                          "sprite Base 2 4 pivot 0.5 0\n"
+                          "  roundrect 0 0 1 1 radius=0.2 fill=#ff0000 line=#000000 width=0.1\n"
+                          "  label \"Hi\" size=0.3\n"
+                          "sprite Same like Base\n"
+                          "sprite Smaller like Small scale 0.5\n"
+                          "sprite Later like Elsewhere scale 2\n",
+                          "a.looks")
+                    .empty());
+    EXPECT_FALSE(catalog.contains("Later"));
+    EXPECT_TRUE(catalog.load("sprite Elsewhere 1 1\n  rect 0 0 1 1\n", "b.looks").empty());
+    EXPECT_TRUE(catalog.waitingLikes().empty());
+
+    const SpriteLook& small = catalog.find("Small");
+    EXPECT_FALSE(small.isDefault);
+    EXPECT_EQ(small.name, "Small");
+    EXPECT_EQ(small.size, (Vector2{1, 2}));
+    EXPECT_EQ(small.pivot, (Vector2{0.5f, 0}));
+    ASSERT_EQ(small.layers.size(), 2u);
+    EXPECT_FLOAT_EQ(small.layers[0].radius, 0.1f);
+    EXPECT_FLOAT_EQ(small.layers[0].lineWidth, 0.05f);
+    EXPECT_EQ(small.layers[0].fill, (Color{1, 0, 0, 1}));
+    // A label's size is a fraction of the sprite's height, so it keeps it.
+    EXPECT_FLOAT_EQ(small.layers[1].textSize, 0.3f);
+
+    EXPECT_EQ(catalog.find("Same").size, (Vector2{2, 4}));
+    EXPECT_EQ(catalog.find("Smaller").size, (Vector2{0.5f, 1}));
+    EXPECT_FLOAT_EQ(catalog.find("Smaller").layers[0].lineWidth, 0.025f);
+    EXPECT_EQ(catalog.find("Later").size, (Vector2{2, 2}));
+}
+
+TEST(SpriteCatalogTest, ALikeWithNothingToBeLikeOrWithLayersOfItsOwnIsAProblem) {
+    SpriteCatalog catalog;
+    EXPECT_EQ(catalog.load("sprite Base 1 1\n"
+                           "  rect 0 0 1 1\n"
+                           "sprite Twin like Base\n"
+                           "  rect 0 0 1 1\n"
+                           "sprite Lost like Nowhere\n"
+                           "sprite Loop like Loop\n"
+                           "sprite Bad like Base scale 0\n"
+                           "sprite Worse like Base twice\n",
+                           "l.looks"),
+              (Problems{"l.looks:4: a sprite made like another takes no layers",
+                        "l.looks:7: '0' is out of range for a size (above 0 to 1000)",
+                        "l.looks:8: expected: sprite <Name> like <Other> [scale <k>]"}));
+    EXPECT_EQ(catalog.waitingLikes(), (Problems{"l.looks:5: no sprite 'Nowhere' to be like",
+                                                "l.looks:6: no sprite 'Loop' to be like"}));
+    // The rest still loads.
+    EXPECT_TRUE(catalog.contains("Twin"));
+    EXPECT_EQ(catalog.find("Twin").layers.size(), 1u);
+    EXPECT_FALSE(catalog.contains("Lost"));
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,17 @@ TEST_F(LifecycleTest, SceneLoadIsDeferredAndKeepsMarkedObjects) {
     EXPECT_NE(scene.find("Kept"), nullptr);
     EXPECT_EQ(scene.find("Old"), nullptr);
     EXPECT_NE(scene.find("Fresh"), nullptr);
+}
+
+TEST_F(LifecycleTest, ClearingTheSceneWithADestroyStillPendingUnderARootIsSafe) {
+    GameObject& holder = scene.createObject("Holder");
+    GameObject& child = holder.addChild("Child");
+    child.addComponent<Recorder>("child");
+    scene.destroy(child);  // queued for the end of a frame that never comes
+    scene.clear();
+    EXPECT_EQ(scene.findIncludingHidden("Holder"), nullptr);
+    EXPECT_EQ(calls.back(), "child:destroyed");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "child:destroyed"), 1);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ protected:
 TEST_F(BackButtonTest, BeforeTheFirstArrivalWalksTheFatherBackAndReachesTheMenu) {
     OpenView();
     const engine::Vector3 start = view().StartCharacterPostion;
-    ASSERT_GE(driver.runUntil([&] { return character().position().x < start.x - 0.5f; }, 5), 0)
+    ASSERT_GE(driver.runUntil([&] { return character().position().x < start.x - 0.2f; }, 5), 0)
         << "the father is on his way in";
 
     const std::size_t mark = driver.sounds().size();

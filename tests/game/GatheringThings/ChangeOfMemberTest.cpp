@@ -35,14 +35,19 @@ TEST_F(ChangeOfMemberTest, TheFatherWalksOffAndTheMotherComesOutWhereHeLeft) {
     EXPECT_FALSE(character().find("FatherIdle(Clone)")->gameObject().activeSelf());
     EXPECT_TRUE(get("FatherSide").activeSelf());
     EXPECT_EQ(get("FatherSide").transform().localScale(), engine::Vector3::one());
+
+    // Off to the right at 1.5 per second, while the bag slides home.
+    const engine::Vector3 from = character().position();
+    driver.frames(20);
+    EXPECT_NEAR(character().position().x - from.x, 0.5f, 1e-3);
     ASSERT_GE(
         driver.runUntil([&] { return get("Bag").transform().position() == view().BagStartPosition; }, 3), 0);
 
-    const engine::Vector3 from = character().position();
-    driver.frames(60);
-    EXPECT_NEAR(from.x - character().position().x, 1.5f, 1e-3);
+    // At x 2.5 he is out of sight, past the screen's right edge.
+    ASSERT_GE(driver.runUntil([&] { return character().position().x == 2.5f; }, 10), 0);
+    EXPECT_TRUE(OffScreen(*get("FatherSide").getComponent<engine::SpriteRenderer>()));
 
-    // At x 2.5 his figures go and the mother's side figure stands there, facing right.
+    // There his figures go and the mother's side figure stands there, facing left.
     ASSERT_GE(driver.runUntil([&] { return character().find("MotherSide(Clone)") != nullptr; }, 10), 0);
     EXPECT_EQ(character().position().x, 2.5f);
     const engine::Transform& mother = *character().find("MotherSide(Clone)");

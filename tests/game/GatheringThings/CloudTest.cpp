@@ -46,15 +46,8 @@ TEST_F(CloudTest, AMemberArrivingDuringAChangeOfIconSeesTheItemWantedNow) {
         PackWanted();
     }
     // The mother's second item goes in shortly before she arrives, while the cloud fades out
-    // for its change of icon.
-    ASSERT_GE(driver.runUntil(
-                  [&] {
-                      const float left = view().RightBorder->position().x - 0.375f - character().position().x;
-                      return character().find("MotherSide(Clone)") != nullptr &&
-                             character().position().x > 3 && left * 1.3f * 60 < 170;
-                  },
-                  20),
-              0);
+    // for its change of icon: she walks in from x 2.5 a second after the father left.
+    ASSERT_GE(driver.runUntil([&] { return character().find("MotherSide(Clone)") != nullptr; }, 20), 0);
     PackWanted();
     ASSERT_EQ(character().find("MotherIdle(Clone)"), nullptr) << "in before she arrived";
     ASSERT_GT(cloudSprite().color().a, 0.5f) << "the change of icon is under way";

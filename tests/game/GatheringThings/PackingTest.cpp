@@ -28,6 +28,9 @@ TEST_F(PackingTest, NineWantedItemsInTheShuffledOrderLeadToTheBus) {
         SCOPED_TRACE(member);
         WaitForArrival(kMembers[member]);
         EXPECT_EQ(v.currentCharacter, kMembers[member]);
+        // Standing by the right edge, wholly on screen, and so is what he thinks of.
+        EXPECT_TRUE(OnScreen(*v.CurrentIdleCharacter->getComponent<engine::SpriteRenderer>()));
+        EXPECT_TRUE(OnScreen(*v.cloudSprite));
         for (int k = 0; k < 3; ++k) {
             const engine::Ref<engine::GameObject> wanted = order[next++];
             const std::string sprite = wanted->getComponent<engine::SpriteRenderer>()->sprite();

@@ -28,6 +28,9 @@ protected:
 
     MainMenuController& menu() { return *get("Main/MainMenu").getComponent<MainMenuController>(); }
     engine::Vector3 positionOf(std::string_view path) { return get(path).transform().position(); }
+    engine::SpriteRenderer& sprite(std::string_view path) {
+        return *get(path).getComponent<engine::SpriteRenderer>();
+    }
     // The world x of the screen's left edge.
     float leftEdge() { return scene().mainCamera()->screenToWorld({0, 0, 0}).x; }
 

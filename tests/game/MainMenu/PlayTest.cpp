@@ -54,14 +54,14 @@ TEST_F(PlayTest, APlaySoundIsCutHalfASecondAfterItStarts) {
 TEST_F(PlayTest, ASecondPressWhileTheButtonsSlideOutDoesNothing) {
     settle();
     driver.tap("BtnPlay");
-    driver.seconds(1);
-    const engine::Vector3 before = positionOf(kPlay);
+    driver.seconds(0.3);
     driver.tap("BtnPlay");
-    driver.seconds(1);
+    const engine::Vector3 before = positionOf(kPlay);
+    driver.frames(12);
 
     EXPECT_EQ(starts(kPlaySound), 1);
-    // Still on its way home at the same pace: 2 s at 1.5 units per second since the first press.
-    EXPECT_NEAR(before.y - positionOf(kPlay).y, 1.5f, 0.05f);
+    // Still on its way home at the same pace, 1.5 units per second.
+    EXPECT_NEAR(before.y - positionOf(kPlay).y, 1.5f * 12 / 60, 1e-4f);
     ASSERT_GE(driver.runUntil([&] { return find("GatheringThings(Clone)") != nullptr; }), 0);
     driver.seconds(3);
     int views = 0;

@@ -18,34 +18,30 @@ using testing::kSite;
 
 constexpr std::string_view kButtons[] = {kPlay, kSite, kRate, kExit};
 
-// The view of the camera at (0, 0) with orthographic size 5 on a 16:9 screen.
-bool isInsideTheScreen(const engine::Bounds& b, float leftEdge) {
-    return b.min().x >= leftEdge && b.max().x <= -leftEdge && b.min().y >= -5 && b.max().y <= 5;
-}
-
-engine::Bounds boundsOf(engine::GameObject& button) {
-    return button.getComponent<engine::SpriteRenderer>()->bounds();
-}
-
-TEST_F(SlideInTest, ButtonsStartOutOfSightAndStopExactlyAtTheirFinishPositions) {
+TEST_F(SlideInTest, ButtonsStartJustOutOfSightAndStopExactlyAtTheirFinishPositionsWhollyOnScreen) {
     const float xL = leftEdge();
-    for (std::string_view button : {kPlay, kSite, kRate}) {
-        EXPECT_LT(boundsOf(get(button)).max().y, -5) << button;
+    // Just past the bottom edge, and the exit button just past the left one.
+    for (std::string_view button : kButtons) {
+        EXPECT_TRUE(OffScreen(sprite(button))) << button;
     }
-    EXPECT_LT(boundsOf(get(kExit)).min().x, xL);
+    for (std::string_view button : {kPlay, kSite, kRate}) {
+        EXPECT_NEAR(sprite(button).bounds().max().y, ViewRect().min().y, 0.01f) << button;
+    }
+    EXPECT_NEAR(sprite(kExit).bounds().max().x, xL, 0.01f);
     const engine::Vector3 exitTemplatePlace = get(kExit).transform().localPosition();
 
     settle();
 
-    const float width = boundsOf(get(kPlay)).size.x;
+    const float width = sprite(kPlay).bounds().size.x;
     const float belowPlay = 0.15f - width / 1.4f;
     EXPECT_EQ(positionOf(kPlay), (engine::Vector3{0, 0.15f, -1}));
     EXPECT_EQ(positionOf(kSite), (engine::Vector3{menu().btnMarnStartPosition.x, belowPlay, -1}));
     EXPECT_EQ(positionOf(kRate), (engine::Vector3{menu().btnRateStartPosition.x, belowPlay, -1}));
     EXPECT_EQ(positionOf(kExit),
               (engine::Vector3{xL + exitTemplatePlace.x + 0.373f, exitTemplatePlace.y, exitTemplatePlace.z}));
-    for (std::string_view button : {kPlay, kSite, kRate}) {
-        EXPECT_TRUE(isInsideTheScreen(boundsOf(get(button)), xL)) << button;
+    // The exit button's 0.373 brings the whole of it in.
+    for (std::string_view button : kButtons) {
+        EXPECT_TRUE(OnScreen(sprite(button))) << button;
     }
 }
 
@@ -72,7 +68,7 @@ TEST_F(WideScreenTest, TheMenuFollowsTheScreensEdges) {
     const float exitOffset = get(kExit).transform().localPosition().x;
     settle();
     const float xL = leftEdge();
-    EXPECT_NEAR(xL, -5.0f * 2400.0f / 1080.0f, 1e-4);
+    EXPECT_NEAR(xL, -2400.0f / 1080.0f, 1e-4);
     EXPECT_NEAR(get("Main/MainMenu/LeftBorder").transform().position().x, xL, 1e-4);
     EXPECT_NEAR(get("Main/MainMenu/RightBorder").transform().position().x, -xL, 1e-4);
     EXPECT_NEAR(positionOf(kExit).x, xL + exitOffset + 0.373f, 1e-4);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
@@ -42,7 +43,7 @@ TEST_F(MapArrivalTest, TheFamilyStepsOutOneASecondUnderCharactersInFrontOfTheBus
     engine::Transform& bus = *map().Bus;
     ASSERT_GE(driver.runUntil([&] { return bus.position() == kBusStop; }), 0);
     const auto& models = map().CharactesModelsLeftCoast;
-    ASSERT_EQ(models.size(), 4u);
+    ASSERT_EQ(models.size(), 3u) << "father, mother and the son, who is the walker";
     engine::Transform* characters = get(kMap).transform().find("Characters");
 
     for (std::size_t i = 0; i < models.size(); ++i) {
@@ -62,6 +63,24 @@ TEST_F(MapArrivalTest, TheFamilyStepsOutOneASecondUnderCharactersInFrontOfTheBus
         EXPECT_TRUE(model.CharacterSide->gameObject().getComponent<engine::Animator>()->isEnabled());
         EXPECT_TRUE(model.CharacterSide->gameObject().getComponent<engine::AudioSource>()->isEnabled());
     }
+
+    // Side by side, on screen, apart from each other and from the neighbours across the lake.
+    std::vector<engine::Bounds> figures;
+    for (const auto& model : models) {
+        const auto& sprite = *model.Character->gameObject().getComponent<engine::SpriteRenderer>();
+        EXPECT_TRUE(OnScreen(sprite)) << model.Object->gameObject().name();
+        figures.push_back(sprite.bounds());
+    }
+    for (const auto& model : map().CharactesModelsRightCoast) {
+        figures.push_back(model.Character->gameObject().getComponent<engine::SpriteRenderer>()->bounds());
+    }
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        for (std::size_t j = i + 1; j < figures.size(); ++j) {
+            const bool apart =
+                figures[i].max().x < figures[j].min().x || figures[j].max().x < figures[i].min().x;
+            EXPECT_TRUE(apart) << i << " and " << j << " overlap";
+        }
+    }
 }
 
 TEST_F(MapArrivalTest, TheBusLeavesForTheLeftAndVanishesThenTheFamilyComesToLife) {
@@ -74,7 +93,7 @@ TEST_F(MapArrivalTest, TheBusLeavesForTheLeftAndVanishesThenTheFamilyComesToLife
     EXPECT_NE(std::find(started.begin(), started.end(), "TheCarDroveOff"), started.end())
         << "right after the last one has stepped out";
     EXPECT_FALSE(map().isCanTappedOnGarden) << "the continue switch's map waits for the bus";
-    tapGround({-4, -3});
+    tapGround(kGroundLeft);
     EXPECT_FALSE(side().activeSelf());
 
     const Vector3 before = bus.position();
@@ -111,7 +130,7 @@ TEST_F(MapArrivalTest, AMapMadeByASwitchTakesTapsDuringTheArrival) {
     EnterMapBySwitch();
     EXPECT_TRUE(map().isCanTappedOnGarden) << "from the swap on";
     WaitForTaps();
-    tapGround({1, -3});
+    tapGround(kGroundRight);
     EXPECT_TRUE(side().activeSelf());
     EXPECT_FALSE(map().hasArrivalFinished());
 }

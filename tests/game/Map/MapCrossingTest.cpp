@@ -119,7 +119,7 @@ TEST_F(MapCrossingTest, TapsOnSpotsPiersAndTheGroundAreDroppedWhileTheBoatIsUnde
     const std::size_t since = driver.sounds().size();
     tapPart("Kite");
     tapPart("Pirs1");
-    tapGround({1, -4.3f});
+    tapGround(kGroundRight);
     EXPECT_TRUE(driver.clipsStarted(since).empty());
     EXPECT_EQ(boat().gameObject().tag(), "NearPirs1");
     EXPECT_TRUE(isSeated());

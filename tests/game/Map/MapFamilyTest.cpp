@@ -16,15 +16,15 @@ TEST_F(MapFamilyTest, TheDepthSortGivesZFromMinusSixByHeightEqualHeightsKeepingT
     EnterArrivedMap();
     map().isMovingCharacter = false;  // the family holds still
     const auto& all = map().AllCharacters;
-    ASSERT_EQ(all.size(), 6u);
-    const float ys[] = {-1.0f, -3.0f, -2.0f, -3.0f, -0.5f, -4.0f};
+    ASSERT_EQ(all.size(), 5u);
+    const float ys[] = {-0.2f, -0.6f, -0.4f, -0.6f, -0.8f};
     for (std::size_t i = 0; i < all.size(); ++i) {
         const Vector3 p = all[i]->position();
         all[i]->setPosition({p.x, ys[i], 7});
     }
     MapController::ObjectCollision.raise();
-    // By y: [5] -4, [1] -3, [3] -3, [2] -2, [0] -1, [4] -0.5.
-    const float expected[] = {-4.0f, -5.5f, -4.5f, -5.0f, -3.5f, -6.0f};
+    // By y: [4] -0.8, [1] -0.6, [3] -0.6, [2] -0.4, [0] -0.2.
+    const float expected[] = {-4.0f, -5.5f, -4.5f, -5.0f, -6.0f};
     for (std::size_t i = 0; i < all.size(); ++i) {
         EXPECT_FLOAT_EQ(all[i]->position().z, expected[i]) << all[i]->gameObject().name();
         EXPECT_FLOAT_EQ(all[i]->position().y, ys[i]);
@@ -37,7 +37,7 @@ TEST_F(MapFamilyTest, TwoCharactersTouchingResortEveryFrameOfTheContact) {
     engine::Transform& rabbit = get("Rabbit").transform();
     engine::Transform& bear = get("Bear").transform();
     rabbit.setPosition({8.5f, -0.6f, 0});
-    bear.setPosition({8.6f, -0.5f, 0});
+    bear.setPosition({8.55f, -0.56f, 0});
     driver.frames(1);
     EXPECT_LT(rabbit.position().z, bear.position().z) << "the lower one is nearer";
     const float sorted = rabbit.position().z;
@@ -56,7 +56,7 @@ TEST_F(MapFamilyTest, TwoCharactersTouchingResortEveryFrameOfTheContact) {
 
 TEST_F(MapFamilyTest, WanderersStayInTheirCoastsAreaAndStepAFixedAmountPerFrame) {
     EnterArrivedMap();
-    const char* left[] = {"Father", "Mother", "Panda"};
+    const char* left[] = {"Father", "Mother"};
     const char* right[] = {"Rabbit", "Bear"};
     driver.seconds(3.1);
     std::vector<Vector2> last;
@@ -91,10 +91,10 @@ TEST_F(MapFamilyTest, ShownAgainTheWanderersStartWithAPause) {
     get("Main/Fishing(Clone)").getComponent<PlaceholderViewController>()->BackToMap();
     ASSERT_GE(driver.runUntil([&] { return get(kMap).activeSelf(); }), 0);
     std::vector<Vector2> at;
-    const char* everyone[] = {"Father", "Mother", "Panda", "Rabbit", "Bear"};
+    const char* everyone[] = {"Father", "Mother", "Rabbit", "Bear"};
     for (const char* n : everyone) {
         at.push_back(get(n).transform().position().xy());
-        EXPECT_TRUE(get(std::string(n) + "_Front").activeSelf() || std::string(n) == "Panda") << n;
+        EXPECT_TRUE(get(std::string(n) + "_Front").activeSelf()) << n;
     }
     driver.seconds(1.9);
     for (std::size_t i = 0; i < at.size(); ++i) {

@@ -15,6 +15,11 @@ namespace camp::testing {
 class MapTest : public GameTest {
 protected:
     static constexpr const char* kMap = "Main/Map(Clone)";
+    // Points of the left coast's ground either side of where the walker steps out of the bus
+    // (about x -0.41), clear of the picnic; a walk there ends 0.2 lower.
+    static constexpr engine::Vector2 kGroundLeft{-1.2f, -0.5f};
+    static constexpr engine::Vector2 kGroundRight{1.0f, -0.2f};
+    static engine::Vector2 WalkTargetOf(engine::Vector2 tap) { return {tap.x, tap.y - 0.2f}; }
 
     // The switch a finished road trip makes: the map appears at (8.93, 0, 0) and gets the
     // host's camera follow at once.

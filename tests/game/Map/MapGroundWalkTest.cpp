@@ -9,7 +9,7 @@ using MapGroundWalkTest = testing::MapTest;
 
 TEST_F(MapGroundWalkTest, ATapOnTheGroundWalksThereAndStandsInTheFrontPose) {
     EnterArrivedMap();
-    const Vector2 tap{-1.5f, -4.3f};
+    const Vector2 tap = kGroundLeft;
     const Vector3 start = walker().position();
     tapGround(tap);
     EXPECT_TRUE(side().activeSelf());
@@ -17,7 +17,7 @@ TEST_F(MapGroundWalkTest, ATapOnTheGroundWalksThereAndStandsInTheFrontPose) {
     EXPECT_EQ(side().transform().localScale(), (Vector3{-0.8f, 0.8f, 0.1f}));
     EXPECT_TRUE(map().isCharacterDirectionLeft);
 
-    const Vector2 target{tap.x, tap.y - 0.2f};
+    const Vector2 target = WalkTargetOf(tap);
     const float distance = Vector2::distance(start.xy(), target) - 1.0f / 60;  // one step is done
     const int frames = walkUntilAt(target);
     EXPECT_NEAR(frames, distance * 60, 1.5);
@@ -34,7 +34,7 @@ TEST_F(MapGroundWalkTest, TheWalkerFacesTheTapRightOnlyWhenItIsNotLeftOfIt) {
         float facing;
     };
     for (const Case c : {Case{-0.5f, -0.8f}, Case{0, 0.8f}, Case{0.5f, 0.8f}}) {
-        tapGround({x + c.dx, -3});
+        tapGround({x + c.dx, kGroundLeft.y});
         EXPECT_FLOAT_EQ(side().transform().localScale().x, c.facing) << c.dx;
         EXPECT_EQ(map().isCharacterDirectionLeft, c.dx < 0) << c.dx;
     }
@@ -42,13 +42,13 @@ TEST_F(MapGroundWalkTest, TheWalkerFacesTheTapRightOnlyWhenItIsNotLeftOfIt) {
 
 TEST_F(MapGroundWalkTest, ANewTapReplacesTheWalkAndTurnsTheWalkerAtOnce) {
     EnterArrivedMap();
-    tapGround({1.5f, -3});
+    tapGround(kGroundRight);
     driver.frames(20);
-    tapGround({-1.5f, -4.3f});
+    tapGround(kGroundLeft);
     EXPECT_FLOAT_EQ(side().transform().localScale().x, -0.8f);
-    ASSERT_GE(walkUntilAt({-1.5f, -4.5f}), 0);
+    ASSERT_GE(walkUntilAt(WalkTargetOf(kGroundLeft)), 0);
     driver.frames(30);
-    EXPECT_EQ(walker().position().xy(), (Vector2{-1.5f, -4.5f})) << "the first walk is gone";
+    EXPECT_EQ(walker().position().xy(), WalkTargetOf(kGroundLeft)) << "the first walk is gone";
 }
 
 TEST_F(MapGroundWalkTest, GroundTapsAreIgnoredDuringACrossing) {
@@ -57,7 +57,7 @@ TEST_F(MapGroundWalkTest, GroundTapsAreIgnoredDuringACrossing) {
     ASSERT_TRUE(map().IsBoatMoving);
     const Vector2 pier = at("Pirs2/Pris2").xy() + Vector2{0.05f, 0};
     const float before = Vector2::distance(walker().position().xy(), pier);
-    tapGround({-1.5f, -4.3f});
+    tapGround(kGroundLeft);
     driver.frames(8);
     EXPECT_NEAR(Vector2::distance(walker().position().xy(), pier), before - 10.0f / 60, 1e-3)
         << "still on its way to the pier";
@@ -66,7 +66,7 @@ TEST_F(MapGroundWalkTest, GroundTapsAreIgnoredDuringACrossing) {
 
 TEST_F(MapGroundWalkTest, AWalkStopsWhereItIsWhenTheFamilyIsHeld) {
     EnterArrivedMap();
-    tapGround({-1.5f, -4.3f});
+    tapGround(kGroundLeft);
     driver.frames(10);
     map().isMovingCharacter = false;
     driver.frames(1);

@@ -56,7 +56,7 @@ TEST_F(MapKiteTest, ShownWithTheMapTheKiteAppearsSmallUpAndLeftOfTheWalker) {
 TEST_F(MapKiteTest, TheKiteFliesBehindTheWalkerOnTheSideItCameFrom) {
     engine::Transform& kite = flyAKite();
     WaitForTaps();
-    tapGround({-1.5f, -4.3f});
+    tapGround(kGroundLeft);
     ASSERT_TRUE(map().isCharacterDirectionLeft);
     const Vector3 before = kite.position();
     driver.frames(1);
@@ -113,8 +113,9 @@ TEST_F(MapKiteTest, TheKiteRollsAwayFromTheWalker) {
 TEST_F(MapKiteTest, TheKiteHidesWithTheMapAndItsPartsLetGroundTapsThrough) {
     engine::Transform& kite = flyAKite();
     WaitForTaps();
-    // A tap right on the kite reaches the ground under it.
-    const Vector2 onTheKite = kite.position().xy();
+    // A tap right on the kite, flown low over the ground, reaches the ground under it.
+    const Vector2 onTheKite = walker().position().xy() + Vector2{0.5f, -0.2f};
+    kite.setPosition({onTheKite.x, onTheKite.y, kite.position().z});
     tapGround(onTheKite);
     EXPECT_TRUE(side().activeSelf());
     EXPECT_EQ(map().isCharacterDirectionLeft, onTheKite.x < walker().position().x);

@@ -11,8 +11,10 @@ class MapPicnicDetourTest : public testing::MapTest {
 protected:
     Vector2 detourPoint() { return at("GarderForPicnic/PicnicDetourPoint").xy(); }
     bool capsuleOn() { return map().ObjecForMovingWithOutPicnicCapsule->isEnabled(); }
-    // From the bus stop down-left across the picnic area toward the barbecue's side.
-    void walkAcrossThePicnic() { tapGround({-4.5f, -4.3f}); }
+    // From where the walker stepped out, down to the right across the picnic area.
+    static constexpr Vector2 kBeyondThePicnic{0.4f, -0.75f};
+    void walkAcrossThePicnic() { tapGround(kBeyondThePicnic); }
+    Vector2 picnicArea() { return at("GarderForPicnic").xy(); }
 };
 
 TEST_F(MapPicnicDetourTest, WalkingIntoThePicnicTheWalkerGoesRoundByTheDetourPoint) {
@@ -27,7 +29,7 @@ TEST_F(MapPicnicDetourTest, WalkingIntoThePicnicTheWalkerGoesRoundByTheDetourPoi
     driver.frames(1);
     EXPECT_NEAR(Vector3::distance(before, walker().position()), 1.0f / 60, 1e-4) << "one walk at a time";
     const std::size_t since = driver.sounds().size();
-    tapGround({1.5f, -2.5f});
+    tapGround(kGroundRight);
     EXPECT_TRUE(map().isCharacterAvoid) << "a ground tap during the detour does nothing";
     EXPECT_TRUE(driver.clipsStarted(since).empty());
 
@@ -43,7 +45,7 @@ TEST_F(MapPicnicDetourTest, WalkingIntoThePicnicTheWalkerGoesRoundByTheDetourPoi
     driver.seconds(0.1);
     EXPECT_FALSE(map().isCanTriggered);
     EXPECT_TRUE(capsuleOn());
-    ASSERT_GE(walkUntilAt({-4.5f, -4.5f}), 0);
+    ASSERT_GE(walkUntilAt(WalkTargetOf(kBeyondThePicnic)), 0);
 }
 
 TEST_F(MapPicnicDetourTest, NoSecondDetourStartsWithinTheLock) {
@@ -54,7 +56,7 @@ TEST_F(MapPicnicDetourTest, NoSecondDetourStartsWithinTheLock) {
     driver.frames(1);
     // Straight back into the area at once: the lock holds.
     ASSERT_TRUE(side().activeSelf());
-    walker().setPosition({-2.95f, -2.2f, walker().position().z});
+    walker().setPosition({picnicArea().x, picnicArea().y, walker().position().z});
     driver.frames(2);
     EXPECT_FALSE(map().isCharacterAvoid);
 }
@@ -62,7 +64,7 @@ TEST_F(MapPicnicDetourTest, NoSecondDetourStartsWithinTheLock) {
 TEST_F(MapPicnicDetourTest, AStandingWalkerMakesNoDetour) {
     EnterArrivedMap();
     ASSERT_FALSE(side().activeSelf());
-    walker().setPosition({-2.95f, -2.2f, walker().position().z});
+    walker().setPosition({picnicArea().x, picnicArea().y, walker().position().z});
     driver.frames(2);
     EXPECT_FALSE(map().isCharacterAvoid);
 }

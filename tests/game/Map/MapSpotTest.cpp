@@ -56,6 +56,29 @@ TEST_P(MapSpotTest, ATapOnASpotWalksThereAndOpensItsView) {
     EXPECT_EQ(camera().position(), (Vector3{0, 0, -10}));
 }
 
+// After the quick return from the activity the host puts the camera at x 0 and restarts the
+// follow, which finds the walker only inside its range: every walk target lies inside it, so
+// the walker is on screen whichever activity it comes back from. Each spot has its signpost.
+TEST_P(MapSpotTest, BackFromItsViewTheWalkerStandsWhollyOnScreen) {
+    const SpotCase& c = GetParam();
+    EnterArrivedMap();
+    const Vector2 target = walkTargetOf(c);
+    const float halfWidth = scene().mainCamera()->halfWidth();
+    EXPECT_GT(target.x, map().MapPositionLeftX + halfWidth);
+    EXPECT_LT(target.x, map().MapPositionRightX - halfWidth);
+    const std::string sign =
+        part(std::string(c.spot) + "/" + c.view).getComponent<engine::SpriteRenderer>()->sprite();
+    EXPECT_EQ(sign.rfind("MapSign", 0), 0u) << sign;
+
+    tapPart(c.spot);
+    ASSERT_GE(driver.runUntil([&] { return isViewOpen(c.view); }, 40), 0);
+    get("Main/" + std::string(c.view) + "(Clone)").getComponent<PlaceholderViewController>()->BackToMap();
+    ASSERT_GE(driver.runUntil([&] { return get(kMap).activeSelf(); }), 0);
+    driver.frames(1);
+    EXPECT_EQ(walker().position().xy(), target);
+    EXPECT_TRUE(OnScreen(*front().getComponent<engine::SpriteRenderer>()));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EverySpot, MapSpotTest,
     ::testing::Values(SpotCase{"Bonfire", {0, -0.4f}, "Bonfire"}, SpotCase{"Tent", {1.1f, -0.3f}, "Tent"},
@@ -77,7 +100,7 @@ TEST_F(MapSpotWalkTest, TheWalkToASpotGoesAtOneUnitASecondAndIgnoresASecondTap) 
 
     const std::size_t since = driver.sounds().size();
     tapPart("BBQ");
-    tapGround({1, -3});
+    tapGround(kGroundRight);
     EXPECT_TRUE(driver.clipsStarted(since).empty());
     ASSERT_GE(walkUntilAt(tentTarget), 0);
     ASSERT_GE(driver.runUntil([&] { return find("Main/Tent(Clone)") != nullptr; }), 0);

@@ -46,7 +46,7 @@ TEST_F(CrashTest, ACrashStopsTheRideWithASoundAndABurstAtTheObstacle) {
     // The burst stands at an obstacle in the top lane, right at the front of the bus.
     const engine::Vector3 burst = road().Particle->transform().position();
     EXPECT_NEAR(burst.y, -0.218f, 1e-4);
-    EXPECT_NEAR(burst.x, busTransform().position().x + 1.2f, 0.3f);
+    EXPECT_NEAR(burst.x, busFront(), 0.25f);
     EXPECT_NEAR(burst.z, -2, 1e-5);
 
     const float x = mapX();

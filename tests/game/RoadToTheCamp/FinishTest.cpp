@@ -19,8 +19,8 @@ protected:
 };
 
 TEST_F(FinishTest, TheBusDrivesOnFourAndAHalfThenTheMapOpensAtItsPlace) {
-    const float startX = -4.5f;
     rideToTheFinish();
+    const float startX = busHomeX();
     EXPECT_FALSE(road().isMapMoving);
     EXPECT_FALSE(road().isCanCliced);
     const float x = mapX();
@@ -48,7 +48,7 @@ TEST_F(FinishTest, TheFinishActsOnceAndTapsDuringTheDriveDoNothing) {
     const std::size_t since = mark();
     tapButton("BtnManagement");
     driver.seconds(2);
-    EXPECT_EQ(busTransform().position().x, -4.5f + 4.5f);
+    EXPECT_EQ(busTransform().position().x, busHomeX() + 4.5f);
     EXPECT_EQ(busY(), testing::kBottomLane);
     EXPECT_FALSE(anyStart("LaneChangeSound", since));
 }
@@ -67,11 +67,16 @@ TEST_F(FinishTest, WithBothRepairsDoneAnObstacleContactIsIgnored) {
 
 TEST_F(FinishTest, TheFinishIsTakenEvenDuringTheGracePeriod) {
     setRepairs(false, true);
-    // The gate stands right at the bus's front when the road resumes.
-    GameCore::MapPosition = {-48.1f, -0.11f, 1};
+    // The road resumes at its end: the gate, 42 along the road, comes to lie about at the bus,
+    // so no obstacle is placed ...
+    GameCore::MapPosition = {-44.5f, -0.11f, 1};
     openRoad();
     ASSERT_TRUE(road().isImmortality);
     EXPECT_EQ(placedObstacles().childCount(), 0);
+    // ... and the gate right at the bus's front.
+    const engine::Vector3 roadAt = map().position();
+    const float gate = get("FinishItem").transform().position().x;
+    map().setPosition({roadAt.x + busFront() + 0.05f - gate, roadAt.y, roadAt.z});
     const float x = busTransform().position().x;
     driver.frames(10);
     EXPECT_TRUE(road().isImmortality);

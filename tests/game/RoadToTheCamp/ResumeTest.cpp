@@ -1,5 +1,7 @@
 #include "RoadTest.h"
 
+#include <cmath>
+
 namespace camp {
 namespace {
 
@@ -49,10 +51,17 @@ TEST_F(ResumeTest, TheViewsEngineLoopStopsAfterTwentySeconds) {
 
 TEST_F(ResumeTest, ContactsAreIgnoredForTheGracePeriodButTheBusStillRecordsItsHeight) {
     setRepairs(true, false);
-    // The log in the bottom lane reaches the bus's front within half a second.
-    GameCore::MapPosition = {-16.5f, -0.11f, 1};
+    // The log in the bottom lane (the second fixed obstacle) lies about at the bus, and is moved
+    // on so that it reaches the bus's front within a quarter of a second.
+    GameCore::MapPosition = {-12.7f, -0.11f, 1};
     GameCore::BusPositionY = 0.2f;
     openRoad();
+    engine::Transform& log = road().Items[1]->transform();
+    const auto& logStrip = *log.gameObject().getComponent<engine::BoxCollider2D>();
+    const engine::Vector3 roadAt = map().position();
+    const float shift = busFront() + 0.3f - (log.position().x - logStrip.size().x / 2);
+    ASSERT_LT(std::abs(shift), 0.5f) << "the resumed road already has it about there";
+    map().setPosition({roadAt.x + shift, roadAt.y, roadAt.z});
     EXPECT_EQ(busY(), kBottomLane);
     EXPECT_TRUE(road().isImmortality);
     const std::size_t since = mark();

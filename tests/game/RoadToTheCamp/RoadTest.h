@@ -51,6 +51,13 @@ protected:
     BusController& bus() { return *road().busController; }
     engine::Transform& busTransform() { return bus().transform(); }
     float busY() { return busTransform().position().y; }
+    // Where the template parks the bus along the road: its lane marks stand at its x.
+    float busHomeX() { return bus().BusButtomPosition->position().x; }
+    // The front end of the bus's contact strip.
+    float busFront() {
+        const auto& strip = *busTransform().gameObject().getComponent<engine::BoxCollider2D>();
+        return busTransform().position().x + strip.offset().x + strip.size().x / 2;
+    }
     engine::Transform& map() { return *road().Map; }
     float mapX() { return map().position().x; }
     engine::Transform& placedObstacles() { return map().child(0); }

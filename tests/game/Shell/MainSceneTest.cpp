@@ -20,9 +20,20 @@ TEST_F(MainSceneTest, LoadsWithTheShellTheMenuAndNothingInstantiated) {
 }
 
 TEST_F(MainSceneTest, BordersGoToTheScreensEdges) {
-    const float xL = -5.0f * 1920.0f / 1080.0f;
+    const float xL = -1920.0f / 1080.0f;
     EXPECT_NEAR(get("LeftBorder").transform().position().x, xL, 1e-4);
     EXPECT_NEAR(get("RightBorder").transform().position().x, -xL, 1e-4);
+}
+
+TEST_F(MainSceneTest, TheFadeSpriteAndItsColliderCoverTheViewAndTheContinueButtonSitsOnScreen) {
+    const engine::Bounds view = ViewRect();
+    const engine::Bounds fade = shell().BackgroundBlack->bounds();
+    for (const engine::Vector2 corner : {view.min().xy(), view.max().xy()}) {
+        EXPECT_TRUE(fade.contains(corner));
+        EXPECT_TRUE(shell().BackgroundBlackBoxCollider->overlapsPoint(corner));
+    }
+    get("BtnContinue").setActive(true);
+    EXPECT_TRUE(OnScreen(*get("BtnContinue").getComponent<engine::SpriteRenderer>()));
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ class BusBackTest : public testing::BusViewTest, public ::testing::WithParamInte
 protected:
     bool Reached(std::string_view phase) {
         if (phase == "drive-up") {
-            return scene().frame() >= madeAt + 360;
+            // A second into the drive-up, some 0.6 s before the bus stops.
+            return view().isEffectOfRiding && scene().frame() >= madeAt + 60;
         }
         if (phase == "walk-out") {
             return inView("Family/MotherSide").activeSelf();

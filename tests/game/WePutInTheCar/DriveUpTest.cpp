@@ -13,7 +13,7 @@ TEST_F(BusDriveUpTest, TheLeftBorderGoesToTheScreensLeftEdgeWithTheBackButton) {
     OpenView();
     const engine::Vector3 before = position("LeftBorder");
     driver.frames(1);
-    EXPECT_NEAR(position("LeftBorder").x, -5.0f * 1920.0f / 1080.0f, 1e-4);
+    EXPECT_NEAR(position("LeftBorder").x, -1920.0f / 1080.0f, 1e-4);
     EXPECT_EQ(position("LeftBorder").y, before.y);
     EXPECT_EQ(position("LeftBorder").z, before.z);
     EXPECT_TRUE(inView("LeftBorder/BtnBack").activeInHierarchy());

@@ -8,29 +8,30 @@ namespace {
 using BusTraceTest = testing::BusViewTest;
 
 constexpr std::string_view kExpected = R"(1 + TheCarDroveUpAndStopped
-379 + OpenedDoor
-398 - OpenedDoor
-398 + CharacterStepsFather loop
-605 - CharacterStepsFather loop
-605 + CharacterStepsMother loop
-752 - CharacterStepsMother loop
-752 + CharacterStepsPanda loop
-920 - CharacterStepsPanda loop
-920 + ClosedDoor
-950 - ClosedDoor
-950 + SoundPrompts
-952 - SoundPrompts
-952 + CharacterStepsPanda loop
-1174 - CharacterStepsPanda loop
-1216 + SoundPrompts
-1218 - SoundPrompts
-1218 + CharacterStepsMother loop
-1338 - CharacterStepsMother loop
-1381 + SoundPrompts
-1383 - SoundPrompts
-1383 + CharacterStepsFather loop
-1605 - CharacterStepsFather loop
-1740 + TheCarDroveOff
+95 - TheCarDroveUpAndStopped
+95 + OpenedDoor
+114 - OpenedDoor
+114 + CharacterStepsFather loop
+211 - CharacterStepsFather loop
+211 + CharacterStepsMother loop
+289 - CharacterStepsMother loop
+289 + CharacterStepsPanda loop
+346 - CharacterStepsPanda loop
+346 + ClosedDoor
+376 - ClosedDoor
+376 + SoundPrompts
+378 - SoundPrompts
+378 + CharacterStepsPanda loop
+453 - CharacterStepsPanda loop
+453 + SoundPrompts
+455 - SoundPrompts
+455 + CharacterStepsMother loop
+498 - CharacterStepsMother loop
+498 + SoundPrompts
+500 - SoundPrompts
+500 + CharacterStepsFather loop
+615 - CharacterStepsFather loop
+615 + TheCarDroveOff
 )";
 
 // The whole trip through the view, tapping each member as soon as the arrow is on them: every

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
@@ -48,6 +49,29 @@ protected:
     engine::GameObject* find(std::string_view path) { return driver.find(path); }
     // The fade sprite's alpha.
     float fadeAlpha() { return shell().BackgroundBlack->color().a; }
+
+    // What the camera sees, in world units.
+    engine::Bounds ViewRect() {
+        const engine::Camera& camera = *scene().mainCamera();
+        const engine::Screen& screen = scene().screen();
+        const engine::Vector3 lo = camera.screenToWorld({0, 0, 0});
+        const engine::Vector3 hi = camera.screenToWorld(
+            {static_cast<float>(screen.width()), static_cast<float>(screen.height()), 0});
+        return engine::Bounds::fromMinMax({lo.x, lo.y, 0}, {hi.x, hi.y, 0});
+    }
+    // The sprite's drawn box lies wholly on screen / wholly off it.
+    bool OnScreen(const engine::SpriteRenderer& sprite) {
+        const engine::Bounds view = ViewRect();
+        const engine::Bounds b = sprite.bounds();
+        return b.min().x >= view.min().x && b.max().x <= view.max().x && b.min().y >= view.min().y &&
+               b.max().y <= view.max().y;
+    }
+    bool OffScreen(const engine::SpriteRenderer& sprite) {
+        const engine::Bounds view = ViewRect();
+        const engine::Bounds b = sprite.bounds();
+        return b.min().x > view.max().x || b.max().x < view.min().x || b.min().y > view.max().y ||
+               b.max().y < view.min().y;
+    }
 
     engine::testing::Driver driver;
 };

@@ -1,0 +1,171 @@
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "engine/physics/collider.h"
+#include "engine/storage/settings.h"
+#include "game/Controllers/GatheringThings/BagController.h"
+#include "game/Controllers/GatheringThings/GatheringThingsController.h"
+#include "game/Controllers/MainMenu/MainMenuController.h"
+#include "game/Controllers/Map/MapController.h"
+#include "game/Controllers/RoadToTheCamp/RoadToTheCampController.h"
+#include "game/Controllers/WePutInTheCar/WePutInTheCarConrtoller.h"
+#include "game/Core/ViewsType.h"
+#include "support/GameTest.h"
+
+namespace camp {
+namespace {
+
+// The dead time of each built view: from the frame the view appears (made by the host, or the
+// scene loaded) to the first frame in which the child's first move on (back buttons aside) is
+// taken. Each case waits for the moment its view starts taking that input, makes it, and checks
+// that it acted; the time it waited is the dead time. None may exceed 4 s, except where the
+// view's own timings add up to more:
+// - the bus boarding: before the first tap, the door's 0.3 s, the three walks out of the door
+//   and towards the child at a third of a unit per second and the arrow's 0.5 s make 4.03 s,
+//   before the drive-up and the short walks the layout chooses;
+// - the camp map the continue button makes: it takes taps once the bus has left, and the
+//   family steps out 1 s a member and the bus drives off to x -4 at 1.5 a second, 5.2 s after
+//   it has driven in.
+class DeadTimeTest;
+
+struct DeadTimeCase {
+    const char* view;
+    double bound;  // seconds
+    // Brings the view up and returns the frame it appeared in.
+    std::function<std::int64_t(DeadTimeTest&)> enter;
+    // The view takes its first input from this frame on.
+    std::function<bool(DeadTimeTest&)> ready;
+    // Makes that input and runs until it has reached the view.
+    std::function<void(DeadTimeTest&)> act;
+    std::function<bool(DeadTimeTest&)> acted;
+};
+
+std::ostream& operator<<(std::ostream& os, const DeadTimeCase& c) {
+    return os << c.view;
+}
+
+class DeadTimeTest : public testing::GameTest, public ::testing::WithParamInterface<DeadTimeCase> {
+public:
+    engine::testing::Driver& Driver() { return driver; }
+    MainController& Shell() { return shell(); }
+    engine::GameObject& Get(std::string_view path) { return get(path); }
+    engine::GameObject* Find(std::string_view path) { return find(path); }
+    bool OnScreenAt(engine::Vector2 p) { return ViewRect().contains(p); }
+    bool TapsGetThrough() { return !shell().BackgroundBlackBoxCollider->isEnabled(); }
+
+    // Asks the host for the view from the menu and runs until it is made.
+    std::int64_t Switch(ViewsType type) {
+        const std::string view = "Main/" + std::string(ToString(type)) + "(Clone)";
+        shell().NextViewInstantiate(get("Main/MainMenu"), type);
+        EXPECT_GE(driver.runUntil([&] { return find(view) != nullptr; }, 10), 0) << view;
+        return scene().frame();
+    }
+};
+
+bool PlayCanBeTapped(DeadTimeTest& t) {
+    const auto aim = t.Driver().aimPoint("Main/MainMenu/BtnPlay");
+    return t.TapsGetThrough() && aim && t.OnScreenAt(*aim);
+}
+void TapPlay(DeadTimeTest& t) {
+    t.Driver().tap("Main/MainMenu/BtnPlay");
+    t.Driver().frames(2);
+}
+bool PlayTaken(DeadTimeTest& t) {
+    return !t.Get("Main/MainMenu").getComponent<MainMenuController>()->isCanClickedStartGame;
+}
+
+GatheringThingsController& Backpack(DeadTimeTest& t) {
+    return *t.Get("GatheringThings(Clone)").getComponent<GatheringThingsController>();
+}
+
+const DeadTimeCase kCases[] = {
+    {"MainMenu", 4, [](testing::GameTest&) { return std::int64_t{0}; }, PlayCanBeTapped, TapPlay, PlayTaken},
+    {"MainMenuAgain", 4,
+     [](DeadTimeTest& t) {
+         t.Switch(ViewsType::GatheringThings);
+         t.Shell().Back(t.Get("GatheringThings(Clone)"));
+         EXPECT_GE(t.Driver().runUntil([&] { return t.Get("Main/MainMenu").activeSelf(); }, 10), 0);
+         return t.Driver().scene().frame();
+     },
+     PlayCanBeTapped, TapPlay, PlayTaken},
+    // The bag has slid out beside the father, and the cloud shows what he wants.
+    {"GatheringThings", 4, [](DeadTimeTest& t) { return t.Switch(ViewsType::GatheringThings); },
+     [](DeadTimeTest& t) {
+         GatheringThingsController& v = Backpack(t);
+         const float out = v.BagStartPosition.x + v.bagSprite->bounds().size.x;
+         return t.TapsGetThrough() && v.Bag->activeSelf() &&
+                std::abs(v.Bag->transform().position().x - out) < 1e-4f && v.item->activeSelf();
+     },
+     [](DeadTimeTest& t) {
+         const std::string wanted = Backpack(t).bagController->TargetItem->name();
+         t.Driver().drag(wanted, "Bag", 12);
+         t.Driver().frames(1);
+     },
+     [](DeadTimeTest& t) { return Backpack(t).bagController->TargetItem->compareTag("Busy"); }},
+    // The arrow on the son: his tap walks him to the bus.
+    {"WePutInTheCar", 7, [](DeadTimeTest& t) { return t.Switch(ViewsType::WePutInTheCar); },
+     [](DeadTimeTest& t) {
+         return t.Get("WePutInTheCar(Clone)").getComponent<WePutInTheCarConrtoller>()->isFamalyInOutHouse;
+     },
+     [](DeadTimeTest& t) {
+         t.Driver().tap("Panda");
+         t.Driver().frames(2);
+     },
+     [](DeadTimeTest& t) { return t.Get("Main/WePutInTheCar(Clone)/Family/PandaSide").activeSelf(); }},
+    // The finger on the lane button: a tap starts the road and changes lane.
+    {"RoadToTheCamp", 4, [](DeadTimeTest& t) { return t.Switch(ViewsType::RoadToTheCamp); },
+     [](DeadTimeTest& t) {
+         return t.TapsGetThrough() &&
+                t.Get("RoadToTheCamp(Clone)").getComponent<RoadToTheCampController>()->isCanCliced;
+     },
+     [](DeadTimeTest& t) {
+         t.Driver().tap("BtnManagement");
+         t.Driver().frames(2);
+     },
+     [](DeadTimeTest& t) {
+         return t.Get("RoadToTheCamp(Clone)").getComponent<RoadToTheCampController>()->busIsDown;
+     }},
+    // A tap on a spot walks the child there.
+    {"MapByContinue", 7,
+     [](DeadTimeTest& t) {
+         t.Driver().scene().settings().setInt("IsEnableMapView", 1);
+         t.Shell().ClickBtnContinue();
+         EXPECT_GE(t.Driver().runUntil([&] { return t.Find("Main/Map(Clone)") != nullptr; }, 10), 0);
+         return t.Driver().scene().frame();
+     },
+     [](DeadTimeTest& t) {
+         return t.TapsGetThrough() && t.Get("Map(Clone)").getComponent<MapController>()->isCanTappedOnGarden;
+     },
+     [](DeadTimeTest& t) {
+         t.Driver().tap("Main/Map(Clone)/Tent");
+         t.Driver().frames(1);
+     },
+     [](DeadTimeTest& t) { return t.Get("Map(Clone)").getComponent<MapController>()->IsBoatMoving; }},
+    {"Map", 4, [](DeadTimeTest& t) { return t.Switch(ViewsType::Map); },
+     [](DeadTimeTest& t) {
+         return t.TapsGetThrough() && t.Get("Map(Clone)").getComponent<MapController>()->isCanTappedOnGarden;
+     },
+     [](DeadTimeTest& t) {
+         t.Driver().tap("Main/Map(Clone)/Tent");
+         t.Driver().frames(1);
+     },
+     [](DeadTimeTest& t) { return t.Get("Map(Clone)").getComponent<MapController>()->IsBoatMoving; }},
+};
+
+TEST_P(DeadTimeTest, TheFirstInputThatActsComesSoonAfterTheViewAppears) {
+    const DeadTimeCase& c = GetParam();
+    const std::int64_t appeared = c.enter(*this);
+    ASSERT_GE(driver.runUntil([&] { return c.ready(*this); }, 30), 0);
+    const double seconds = static_cast<double>(scene().frame() - appeared) / 60;
+    RecordProperty("deadTimeSeconds", std::to_string(seconds));
+    c.act(*this);
+    EXPECT_TRUE(c.acted(*this)) << "ready after " << seconds << " s, but the input did nothing";
+    EXPECT_LE(seconds, c.bound);
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltViews, DeadTimeTest, ::testing::ValuesIn(kCases),
+                         [](const auto& c) { return std::string(c.param.view); });
+
+}  // namespace
+}  // namespace camp
