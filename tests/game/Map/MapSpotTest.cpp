@@ -72,7 +72,8 @@ TEST_P(MapSpotTest, BackFromItsViewTheWalkerStandsWhollyOnScreen) {
 
     tapPart(c.spot);
     ASSERT_GE(driver.runUntil([&] { return isViewOpen(c.view); }, 40), 0);
-    get("Main/" + std::string(c.view) + "(Clone)").getComponent<PlaceholderViewController>()->BackToMap();
+    // The activity's own back, whether the view is built or still a stand-in.
+    shell().GoBackToMap(get("Main/" + std::string(c.view) + "(Clone)"));
     ASSERT_GE(driver.runUntil([&] { return get(kMap).activeSelf(); }), 0);
     driver.frames(1);
     EXPECT_EQ(walker().position().xy(), target);
