@@ -33,18 +33,20 @@ struct BusyGrill {
         driver.runUntil([&] { return driver.get(std::string(kView) + "/FingerHint").activeSelf(); }, 15);
         // Three products onto places 1, 3 and 5: frying starts.
         for (int n : {1, 3, 5}) {
-            const engine::Vector3 place = driver.get(std::string(kView) + "/Grill/Place" + std::to_string(n))
-                                              .transform()
-                                              .position();
-            const std::string item = std::string(kView) + "/Shelf/Spot" + std::to_string(n) + "/Item" + std::to_string(n);
+            const engine::Vector3 place =
+                driver.get(std::string(kView) + "/Grill/Place" + std::to_string(n)).transform().position();
+            const std::string item =
+                std::string(kView) + "/Shelf/Spot" + std::to_string(n) + "/Item" + std::to_string(n);
             driver.drag(item, engine::Vector2{place.x + 0.3f, place.y - 0.1f}, 10);
             driver.frames(1);
         }
         // A tool to the first product, and a shelf product held.
-        const auto* first = driver.get(std::string(kView) + "/Grill/Place1").getComponentInChildren<camp::bbq::ItemOnGrill>();
+        const auto* first =
+            driver.get(std::string(kView) + "/Grill/Place1").getComponentInChildren<camp::bbq::ItemOnGrill>();
         if (first != nullptr) {
             const engine::Vector3 at = first->transform().position();
-            driver.drag(std::string(kView) + "/" + first->CurrentTargetItemName, engine::Vector2{at.x, at.y}, 10);
+            driver.drag(std::string(kView) + "/" + first->CurrentTargetItemName, engine::Vector2{at.x, at.y},
+                        10);
             driver.frames(1);
         }
         driver.press(*driver.aimPoint(std::string(kView) + "/Shelf/Spot4/Item4"));

@@ -291,7 +291,8 @@ engine::Routine BBQController::FingerAnimation() {
 engine::Routine BBQController::MoveFinger(Vector3 to) {
     while (FingerHint) {
         engine::Transform& finger = FingerHint->transform();
-        if (bbq::StepToward(finger, bbq::WithZ(to, finger.position().z), kFingerSpeed * scene().deltaTime())) {
+        if (bbq::StepToward(finger, bbq::WithZ(to, finger.position().z),
+                            kFingerSpeed * scene().deltaTime())) {
             co_return;
         }
         co_await engine::nextFrame();

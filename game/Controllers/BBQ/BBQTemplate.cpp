@@ -86,9 +86,10 @@ constexpr Vector3 kSaltAt{-1.62f, -0.38f, kToolZ};
 constexpr Vector3 kPepperAt{-1.4f, -0.38f, kToolZ};
 constexpr Vector3 kBrushAt{-1.51f, -0.72f, kToolZ};
 
-// Where the family enters and leaves: the son from the left, the others from the right.
-constexpr float kEnterLeftX = -2.0f;
-constexpr float kEnterRightX = 2.0f;
+// Where the family enters and leaves, just past the screen's edges (x 1.78 at 16:9): the son
+// from the left, the others from the right.
+constexpr float kEnterLeftX = -1.9f;
+constexpr float kEnterRightX = 1.92f;
 
 GameObject& AddSprite(GameObject& parent, std::string name, std::string sprite, Vector3 at, int order = 0) {
     GameObject& o = parent.addChild(std::move(name));
@@ -145,8 +146,7 @@ void BuildFamily(GameObject& root, BBQController& view) {
     GameObject& family = root.addChild("Family");
     for (std::size_t i = 0; i < 3; ++i) {
         const Member& m = members[i];
-        GameObject& atPlace =
-            AddSprite(family, m.name, m.sprite, {kSeatX[m.seat], kFeetY, kFamilyZ});
+        GameObject& atPlace = AddSprite(family, m.name, m.sprite, {kSeatX[m.seat], kFeetY, kFamilyZ});
         atPlace.transform().setLocalScale({1, 1, 1});
         atPlace.setActive(false);
         GameObject& side = AddSprite(family, std::string(m.name) + "Side", std::string(m.sprite) + "Side",
@@ -168,14 +168,14 @@ void BuildTable(GameObject& root, BBQController& view) {
         bubble.setActive(false);
         GameObject& order = bubble.addChild("Order");
         order.transform().setLocalPosition({0, 0.03f, -0.05f});
-        auto& plateView = AddSprite(seat, "Plate", "BBQPlate", {0, kPlateY, kPlateZ})
-                              .addComponent<bbq::PlateController>();
+        auto& plateView =
+            AddSprite(seat, "Plate", "BBQPlate", {0, kPlateY, kPlateZ}).addComponent<bbq::PlateController>();
         AddTrigger(plateView.gameObject(), {0.42f, 0.22f});
-        engine::Ref<engine::SpriteRenderer>* pictures[] = {&plateView.TargetItemSprite1, &plateView.TargetItemSprite2,
-                                                           &plateView.TargetItemSprite3};
+        engine::Ref<engine::SpriteRenderer>* pictures[] = {
+            &plateView.TargetItemSprite1, &plateView.TargetItemSprite2, &plateView.TargetItemSprite3};
         for (int k = 0; k < 3; ++k) {
-            GameObject& picture =
-                AddSprite(order, "Picture" + std::to_string(k + 1), "", {0.2f * static_cast<float>(k - 1), 0, 0});
+            GameObject& picture = AddSprite(order, "Picture" + std::to_string(k + 1), "",
+                                            {0.2f * static_cast<float>(k - 1), 0, 0});
             *pictures[k] = picture.getComponent<engine::SpriteRenderer>();
         }
         plateView.Order = order;
@@ -219,8 +219,8 @@ void BuildShelf(GameObject& root, BBQController& view) {
     for (std::size_t row = 0; row < 3; ++row) {
         for (const float column : kShelfColumns) {
             ++n;
-            GameObject& spot =
-                AddSprite(shelf, "Spot" + std::to_string(n), trays[row], {column, kShelfRows[row], kSpotZ - kShelfZ});
+            GameObject& spot = AddSprite(shelf, "Spot" + std::to_string(n), trays[row],
+                                         {column, kShelfRows[row], kSpotZ - kShelfZ});
             GameObject& product = AddSprite(spot, "Item" + std::to_string(n), "",
                                             {0, kProductAboveTray[row], kShelfProductZ - kSpotZ});
             product.setTag("ItemInPlace");
@@ -277,53 +277,47 @@ void BuildBin(GameObject& root, BBQController& view) {
 
 std::vector<engine::AudioClip> Clips() {
     return {
-        {"BtnBack", 0.3f},
-        {"RodePanelForItems", 1.0f},
-        {"SoundPrompts", 1.2f},
-        {"TakeAnObject", 0.3f},
-        {"PutAnObject", 0.3f},
-        {"ReturnSound", 0.5f},
-        {"PutItem", 0.4f},
-        {"SoundOfGarbageCan", 0.6f},
-        {"SoundPutInPlate", 0.5f},
-        {"SoundTickingTheStopwatch", 1.0f},
-        {"SoundFlipsTheFood", 0.6f},
-        {"SoundOfSalt", 0.8f},
-        {"SoundPunch", 0.8f},
-        {"SoundIsSmearedWithOil", 1.0f},
+        {"BtnBack", 0.3f},           {"RodePanelForItems", 1.0f},
+        {"SoundPrompts", 1.2f},      {"TakeAnObject", 0.3f},
+        {"PutAnObject", 0.3f},       {"ReturnSound", 0.5f},
+        {"PutItem", 0.4f},           {"SoundOfGarbageCan", 0.6f},
+        {"SoundPutInPlate", 0.5f},   {"SoundTickingTheStopwatch", 1.0f},
+        {"SoundFlipsTheFood", 0.6f}, {"SoundOfSalt", 0.8f},
+        {"SoundPunch", 0.8f},        {"SoundIsSmearedWithOil", 1.0f},
     };
 }
 
 }  // namespace
 
 engine::Template ItemInGrillTemplate() {
-    return engine::Template{"ItemInGrill", [](GameObject& root) {
-                                auto& sprite = root.addComponent<engine::SpriteRenderer>();
-                                // Bitten on the plate by its own masks.
-                                sprite.setMaskInteraction(engine::MaskInteraction::VisibleOutsideMask);
-                                AddHandle(root, {0.2f, 0.12f});
-                                auto& product = root.addComponent<bbq::ItemOnGrill>();
+    return engine::Template{
+        "ItemInGrill", [](GameObject& root) {
+            auto& sprite = root.addComponent<engine::SpriteRenderer>();
+            // Bitten on the plate by its own masks.
+            sprite.setMaskInteraction(engine::MaskInteraction::VisibleOutsideMask);
+            AddHandle(root, {0.2f, 0.12f});
+            auto& product = root.addComponent<bbq::ItemOnGrill>();
 
-                                // The bar waits hidden for frying; its fill is shown under it.
-                                GameObject& bar = AddSprite(root, "ProgressBar", "BBQBar", {0, 0.11f, -0.1f}, kBarOrder);
-                                AddSprite(bar, "Fill", "BBQBarFill", {-0.1225f, 0, -0.01f}, kBarOrder + 1)
-                                    .transform()
-                                    .setLocalScale({bbq::ItemOnGrill::kFullBar, 1, 1});
-                                bar.setActive(false);
-                                product.ProgressBar = bar;
-                                // The icon hangs from its right edge, half its width right of the
-                                // middle (0.14 x 0.7 x 1.3 / 2, over 1.3), so that it stands over
-                                // the middle of a larger product.
-                                AddSprite(root, "Icon", "", {0.049f, 0.21f, -0.1f}, kSignOrder);
+            // The bar waits hidden for frying; its fill is shown under it.
+            GameObject& bar = AddSprite(root, "ProgressBar", "BBQBar", {0, 0.11f, -0.1f}, kBarOrder);
+            AddSprite(bar, "Fill", "BBQBarFill", {-0.1225f, 0, -0.01f}, kBarOrder + 1)
+                .transform()
+                .setLocalScale({bbq::ItemOnGrill::kFullBar, 1, 1});
+            bar.setActive(false);
+            product.ProgressBar = bar;
+            // The icon hangs from its right edge, half its width right of the
+            // middle (0.14 x 0.7 x 1.3 / 2, over 1.3), so that it stands over
+            // the middle of a larger product.
+            AddSprite(root, "Icon", "", {0.049f, 0.21f, -0.1f}, kSignOrder);
 
-                                for (const auto& [name, at] : {std::pair{"Mask1", Vector3{0.07f, 0.02f, 0}},
-                                                               std::pair{"Mask2", Vector3{-0.02f, 0.03f, 0}}}) {
-                                    GameObject& bite = root.addChild(name);
-                                    bite.transform().setLocalPosition(at);
-                                    bite.addComponent<engine::SpriteMask>("BBQBite");
-                                    bite.setActive(false);
-                                }
-                            }};
+            for (const auto& [name, at] : {std::pair{"Mask1", Vector3{0.07f, 0.02f, 0}},
+                                           std::pair{"Mask2", Vector3{-0.02f, 0.03f, 0}}}) {
+                GameObject& bite = root.addChild(name);
+                bite.transform().setLocalPosition(at);
+                bite.addComponent<engine::SpriteMask>("BBQBite");
+                bite.setActive(false);
+            }
+        }};
 }
 
 engine::Template BBQTemplate() {
@@ -345,7 +339,8 @@ engine::Template BBQTemplate() {
             BuildTools(root);
             BuildBin(root, view);
 
-            GameObject& finger = AddSprite(root, "FingerHint", "BBQFinger", {0.897f, 0.007f, kFingerZ}, kFingerOrder);
+            GameObject& finger =
+                AddSprite(root, "FingerHint", "BBQFinger", {0.897f, 0.007f, kFingerZ}, kFingerOrder);
             finger.setActive(false);
             view.FingerHint = finger;
 

@@ -60,8 +60,8 @@ engine::Routine BasketController::Opening() {
 
 engine::Routine BasketController::Closing() {
     co_await engine::seconds(kBeforeClosing);
-    while (ShoppingCartCover && ShoppingCartCover->localRotation() != engine::Quaternion::identity() && isCanOpen &&
-           !(view_ && view_->IsBasketTriggered)) {
+    while (ShoppingCartCover && ShoppingCartCover->localRotation() != engine::Quaternion::identity() &&
+           isCanOpen && !(view_ && view_->IsBasketTriggered)) {
         ShoppingCartCover->rotate({0, 0, -kTurn});
         co_await engine::nextFrame();
     }

@@ -9,9 +9,8 @@
 namespace camp::bbq {
 
 int GrillController::GetCountFilledPlaces() const {
-    return static_cast<int>(std::count_if(Places.begin(), Places.end(), [](const engine::Ref<PlaceController>& p) {
-        return p && p->Dish;
-    }));
+    return static_cast<int>(std::count_if(
+        Places.begin(), Places.end(), [](const engine::Ref<PlaceController>& p) { return p && p->Dish; }));
 }
 
 std::vector<engine::Ref<PlaceController>> GrillController::GetTriggeredPlaceInGrill() const {
@@ -37,7 +36,8 @@ void GrillController::StartFrying() {
     std::vector<ItemOnGrill*> started;
     for (const engine::Ref<PlaceController>& place : Places) {
         ItemOnGrill* dish = place ? place->Dish.get() : nullptr;
-        if (dish == nullptr || dish->isFinished || std::find(started.begin(), started.end(), dish) != started.end()) {
+        if (dish == nullptr || dish->isFinished ||
+            std::find(started.begin(), started.end(), dish) != started.end()) {
             continue;
         }
         started.push_back(dish);

@@ -270,7 +270,8 @@ engine::Routine ItemOnGrill::Flip() {
     const Vector3 s = transform().localScale();
     const Vector3 flipped{-s.x, s.y, s.z};
     for (;;) {
-        transform().setLocalScale(engine::moveTowards(transform().localScale(), flipped, kFlipSpeed * scene().deltaTime()));
+        transform().setLocalScale(
+            engine::moveTowards(transform().localScale(), flipped, kFlipSpeed * scene().deltaTime()));
         if (transform().localScale() == flipped) {
             break;
         }

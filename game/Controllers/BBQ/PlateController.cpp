@@ -20,9 +20,10 @@ constexpr double kFirstBite = 1;     // seconds after it lands
 constexpr double kSecondBite = 0.5;  // after the first
 constexpr double kEaten = 0.5;       // after the second
 
-constexpr std::string_view kHalfSize[] = {"Sausage piece", "Piece of Steak", "Piece Wing", "Piece of Shashlik"};
-constexpr std::string_view kSmaller[] = {"Piece of Corn", "Piece of Bacon", "Piece of Ham2",   "Piece Fish",
-                                         "Piece of Cutlet", "Piece of Ham"};
+constexpr std::string_view kHalfSize[] = {"Sausage piece", "Piece of Steak", "Piece Wing",
+                                          "Piece of Shashlik"};
+constexpr std::string_view kSmaller[] = {"Piece of Corn", "Piece of Bacon",  "Piece of Ham2",
+                                         "Piece Fish",    "Piece of Cutlet", "Piece of Ham"};
 
 void ShowChild(const engine::Ref<engine::GameObject>& object, std::string_view child) {
     if (object) {
@@ -104,8 +105,9 @@ bool PlateController::SetItem(ItemOnGrill& item) {
     (*picture)->gameObject().setActive(false);
 
     startRoutine(Serve(served));
-    if (std::none_of(pictures.begin(), pictures.end(),
-                     [](const engine::SpriteRenderer* p) { return p != nullptr && p->gameObject().activeSelf(); })) {
+    if (std::none_of(pictures.begin(), pictures.end(), [](const engine::SpriteRenderer* p) {
+            return p != nullptr && p->gameObject().activeSelf();
+        })) {
         ShowBubble(false);
     }
     return true;

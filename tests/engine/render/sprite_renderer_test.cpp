@@ -18,7 +18,8 @@ protected:
         GameObject& eye = scene.createObject("Camera");
         eye.transform().setPosition({0, 0, -10});
         eye.addComponent<Camera>().setOrthographicSize(5);
-        EXPECT_TRUE(scene.sprites().load("sprite Bar 2 1 pivot 0 0.5\n  rect 0 0 1 1 fill=#ff0000\n").empty());
+        EXPECT_TRUE(
+            scene.sprites().load("sprite Bar 2 1 pivot 0 0.5\n  rect 0 0 1 1 fill=#ff0000\n").empty());
     }
 
     static testing::DriverOptions smallScreen() {

@@ -36,9 +36,10 @@ protected:
     // runs until the view is made.
     BBQController& OpenView() {
         shell().NextViewInstantiate(get("Main/MainMenu"), ViewsType::Map);
-        EXPECT_GE(driver.runUntil([&] { return find(kMap) != nullptr && !shell().isChangingLevel && fadeAlpha() < 1e-4f; },
-                                  20),
-                  0);
+        EXPECT_GE(
+            driver.runUntil(
+                [&] { return find(kMap) != nullptr && !shell().isChangingLevel && fadeAlpha() < 1e-4f; }, 20),
+            0);
         shell().NextViewInstantiate(get(kMap), ViewsType::BBQ);
         EXPECT_GE(driver.runUntil([&] { return find(kView) != nullptr; }, 10), 0);
         madeAt = scene().frame();
@@ -57,12 +58,18 @@ protected:
     }
 
     BBQController& view() { return *get(kView).getComponent<BBQController>(); }
-    engine::GameObject& inView(std::string_view path) { return get(std::string(kView) + "/" + std::string(path)); }
+    engine::GameObject& inView(std::string_view path) {
+        return get(std::string(kView) + "/" + std::string(path));
+    }
     engine::Vector3 position(std::string_view path) { return inView(path).transform().position(); }
 
     // Shelf products "Item1" to "Item6", on spots "Spot1" to "Spot6".
-    static std::string ShelfItem(int n) { return "Shelf/Spot" + std::to_string(n) + "/Item" + std::to_string(n); }
-    std::string PictureOf(int n) { return inView(ShelfItem(n)).getComponent<engine::SpriteRenderer>()->sprite(); }
+    static std::string ShelfItem(int n) {
+        return "Shelf/Spot" + std::to_string(n) + "/Item" + std::to_string(n);
+    }
+    std::string PictureOf(int n) {
+        return inView(ShelfItem(n)).getComponent<engine::SpriteRenderer>()->sprite();
+    }
     bbq::PlaceController& place(int n) {
         return *inView("Grill/Place" + std::to_string(n)).getComponent<bbq::PlaceController>();
     }
@@ -80,8 +87,9 @@ protected:
         for (auto* p : scene().findObjectsOfType<bbq::ItemOnGrill>()) {
             out.push_back(p);
         }
-        std::sort(out.begin(), out.end(),
-                  [](const bbq::ItemOnGrill* a, const bbq::ItemOnGrill* b) { return a->creationIndex() < b->creationIndex(); });
+        std::sort(out.begin(), out.end(), [](const bbq::ItemOnGrill* a, const bbq::ItemOnGrill* b) {
+            return a->creationIndex() < b->creationIndex();
+        });
         return out;
     }
 
@@ -89,7 +97,8 @@ protected:
     // finger 0.3 to its left and 0.1 below it) and lets go; the release reaches the game in the
     // frame this runs last.
     void DropShelfItem(int n, engine::Vector2 to) {
-        ASSERT_TRUE(driver.drag(std::string(kView) + "/" + ShelfItem(n), engine::Vector2{to.x + 0.3f, to.y - 0.1f}, 20));
+        ASSERT_TRUE(driver.drag(std::string(kView) + "/" + ShelfItem(n),
+                                engine::Vector2{to.x + 0.3f, to.y - 0.1f}, 20));
         driver.frames(1);
     }
     // Drops a shelf product over a place of the grill.
@@ -158,7 +167,8 @@ protected:
     // Plays like a child until the ninth product has been served: up to three ordered products
     // onto the grill, all of them finished, each served to a plate that still wants it.
     void PlayUntilNineServed() {
-        for (int round = 0; round < 6 && view().countCharacterEats < BBQController::kServingsToFinish; ++round) {
+        for (int round = 0; round < 6 && view().countCharacterEats < BBQController::kServingsToFinish;
+             ++round) {
             // What the plates still want, less what the grill already holds.
             std::vector<std::string> wanted;
             for (int seat = 1; seat <= 3; ++seat) {
@@ -171,7 +181,8 @@ protected:
                 }
             }
             for (bbq::ItemOnGrill* p : Products()) {
-                if (const auto it = std::find(wanted.begin(), wanted.end(), p->Sprite()); it != wanted.end()) {
+                if (const auto it = std::find(wanted.begin(), wanted.end(), p->Sprite());
+                    it != wanted.end()) {
                     wanted.erase(it);
                 }
             }
@@ -198,7 +209,8 @@ protected:
             for (bbq::ItemOnGrill* p : Products()) {
                 ServeWhereWanted(*p);
             }
-            ASSERT_GE(driver.runUntil([&] { return view().CountItemOnDish == static_cast<int>(Products().size()); }, 5),
+            ASSERT_GE(driver.runUntil(
+                          [&] { return view().CountItemOnDish == static_cast<int>(Products().size()); }, 5),
                       0);
         }
         ASSERT_EQ(view().countCharacterEats, BBQController::kServingsToFinish);

@@ -12,7 +12,8 @@ protected:
     void Reach(std::string_view phase) {
         if (phase == "walking in") {
             OpenView();
-            ASSERT_GE(driver.runUntil([&] { return !shell().BackgroundBlackBoxCollider->isEnabled(); }, 5), 0);
+            ASSERT_GE(driver.runUntil([&] { return !shell().BackgroundBlackBoxCollider->isEnabled(); }, 5),
+                      0);
             ASSERT_TRUE(inView("Family/MotherSide").activeSelf());
             return;
         }

@@ -105,9 +105,10 @@ TEST_F(BinTest, TheLidOpensForAnyTouchAndClosesASecondAfterTheLast) {
     EXPECT_NEAR(LidAngle(), 60, 1e-3f);
     driver.frames(1);
     EXPECT_NEAR(LidAngle(), 58, 1e-3f);
-    ASSERT_GE(driver.runUntil([&] {
-        return view().Basket->ShoppingCartCover->localRotation() == Quaternion::identity();
-    }, 1), 28);
+    ASSERT_GE(
+        driver.runUntil(
+            [&] { return view().Basket->ShoppingCartCover->localRotation() == Quaternion::identity(); }, 1),
+        28);
     driver.release();
     driver.frames(1);
     WaitForTool("Salt");

@@ -82,7 +82,8 @@ TEST_F(DealingTest, EachSpotShowsAPictureOfItsSize) {
         {"Plate2", {"Piece of Corn", "Piece Fish", "Piece of Cutlet"}},
     };
     for (int n = 1; n <= 6; ++n) {
-        const std::string spot = inView("Shelf/Spot" + std::to_string(n)).getComponent<engine::SpriteRenderer>()->sprite();
+        const std::string spot =
+            inView("Shelf/Spot" + std::to_string(n)).getComponent<engine::SpriteRenderer>()->sprite();
         EXPECT_EQ(ofSize.at(spot).count(PictureOf(n)), 1u) << n << " " << PictureOf(n);
     }
     // The pictures shown left the list: two of each smaller size remain one each.
@@ -94,10 +95,17 @@ TEST_F(DealingTest, OrderPicturesAreScaledByTheirNames) {
         const char* picture;
         float scale;
     };
-    const Case cases[] = {{"Sausage piece", 0.5f},   {"Piece of Steak", 0.5f}, {"Piece Wing", 0.5f},
-                          {"Piece of Shashlik", 0.5f}, {"Piece of Corn", 0.71f}, {"Piece of Bacon", 0.71f},
-                          {"Piece of Ham2", 0.71f},   {"Piece Fish", 0.71f},    {"Piece of Cutlet", 0.71f},
-                          {"Piece of Ham", 0.71f},    {"Cake", 1}};
+    const Case cases[] = {{"Sausage piece", 0.5f},
+                          {"Piece of Steak", 0.5f},
+                          {"Piece Wing", 0.5f},
+                          {"Piece of Shashlik", 0.5f},
+                          {"Piece of Corn", 0.71f},
+                          {"Piece of Bacon", 0.71f},
+                          {"Piece of Ham2", 0.71f},
+                          {"Piece Fish", 0.71f},
+                          {"Piece of Cutlet", 0.71f},
+                          {"Piece of Ham", 0.71f},
+                          {"Cake", 1}};
     for (const Case& c : cases) {
         EXPECT_EQ(bbq::PlateController::OrderScale(c.picture), c.scale) << c.picture;
     }

@@ -71,7 +71,12 @@ TEST_F(EntranceTest, TheFingerGoesToTheGrillPulsesAndComesBack) {
     ASSERT_GE(driver.runUntil([&] { return inView("FingerHint").transform().localScale().x >= 1; }, 2), 0);
     driver.frames(2);
     EXPECT_GT(position("FingerHint").x, grill.x);
-    ASSERT_GE(driver.runUntil([&] { return position("FingerHint").xy() == engine::Vector2{0.897f, 0.007f}; }, 2), 0);
+    ASSERT_GE(driver.runUntil(
+                  [&] {
+                      return position("FingerHint").xy() == engine::Vector2{0.897f, 0.007f};
+                  },
+                  2),
+              0);
 }
 
 TEST_F(EntranceTest, TheLeftBorderStandsAtTheScreensEdgeOnceTheViewRuns) {

@@ -35,7 +35,8 @@ TEST_F(ExitTest, AfterTheNinthServingTheFamilyLeavesAndTheViewAsksForTheMapOnce)
     int finishSounds = 0;
     std::int64_t finishFrame = -1;
     for (const engine::SoundEvent& e : driver.sounds().since(since)) {
-        if (e.kind == engine::SoundEvent::Kind::Start && e.object == "Main" && e.clip.rfind("FinishSound", 0) == 0) {
+        if (e.kind == engine::SoundEvent::Kind::Start && e.object == "Main" &&
+            e.clip.rfind("FinishSound", 0) == 0) {
             ++finishSounds;
             finishFrame = e.frame;
         }

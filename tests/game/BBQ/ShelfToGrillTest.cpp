@@ -137,7 +137,6 @@ TEST_F(ShelfToGrillTest, TheThirdProductStartsAllThreeTimersAndAFourthGoesHome) 
     EXPECT_EQ(ViewClips(since), (std::vector<std::string>{"TakeAnObject", "PutAnObject"}));
     EXPECT_FALSE(inView("FingerHint").activeSelf());
 
-
     const std::size_t fourth = driver.sounds().size();
     PutOnPlace(2, 2);
     EXPECT_EQ(Products().size(), 3u);
@@ -219,14 +218,15 @@ TEST_P(DropAtTheEndsTest, LongProductsHangingOverAnEndSlideOntoIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ends, DropAtTheEndsTest,
-    ::testing::Values(DropCase{"LongBeyondTheRightEnd", 1, 5, 0.4f, true},
-                      DropCase{"LongAtTheRightEnd", 1, 5, 0.315f, false},
-                      DropCase{"OtherLongBeyondTheLeftEnd", 2, 1, -1.12f, true},
-                      DropCase{"LongAtTheLeftEnd", 2, 1, -1.1f, false},
-                      DropCase{"ShortBeyondTheRightEnd", 5, 5, 0.4f, false}),
-    [](const ::testing::TestParamInfo<DropCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ends, DropAtTheEndsTest,
+                         ::testing::Values(DropCase{"LongBeyondTheRightEnd", 1, 5, 0.4f, true},
+                                           DropCase{"LongAtTheRightEnd", 1, 5, 0.315f, false},
+                                           DropCase{"OtherLongBeyondTheLeftEnd", 2, 1, -1.12f, true},
+                                           DropCase{"LongAtTheLeftEnd", 2, 1, -1.1f, false},
+                                           DropCase{"ShortBeyondTheRightEnd", 5, 5, 0.4f, false}),
+                         [](const ::testing::TestParamInfo<DropCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST_F(ShelfToGrillTest, ALongProductDraggedPastTheRightEndSlidesBackOntoTheGrill) {
     OpenViewAndWaitForTheHint();

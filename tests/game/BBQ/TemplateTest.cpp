@@ -112,10 +112,11 @@ TEST_F(TemplateTest, TheViewIsMadeWithEveryNameTagAndClipTheCodeUses) {
     for (const engine::AudioClip& c : v.AudioClips) {
         clips.insert(c.name());
     }
-    EXPECT_EQ(clips, (std::set<std::string>{"BtnBack", "RodePanelForItems", "SoundPrompts", "TakeAnObject",
-                                            "PutAnObject", "ReturnSound", "PutItem", "SoundOfGarbageCan",
-                                            "SoundPutInPlate", "SoundTickingTheStopwatch", "SoundFlipsTheFood",
-                                            "SoundOfSalt", "SoundPunch", "SoundIsSmearedWithOil"}));
+    EXPECT_EQ(clips,
+              (std::set<std::string>{"BtnBack", "RodePanelForItems", "SoundPrompts", "TakeAnObject",
+                                     "PutAnObject", "ReturnSound", "PutItem", "SoundOfGarbageCan",
+                                     "SoundPutInPlate", "SoundTickingTheStopwatch", "SoundFlipsTheFood",
+                                     "SoundOfSalt", "SoundPunch", "SoundIsSmearedWithOil"}));
 }
 
 // Enough pictures of each size for every spot of that size: no spot is left without one.

@@ -66,7 +66,8 @@ TEST_F(ToolTest, AShakerTiltsShakesAndGoesHomeThenTheProductAsksForTheFlip) {
     EXPECT_NEAR(Angle(shaker), -160 + 3.2f, 1e-3f);  // the first turn upright comes at once
 
     // Upright in 50 turns, then home at three units a second.
-    ASSERT_GE(driver.runUntil([&] { return shaker.transform().localRotation() == Quaternion::identity(); }, 2), 49);
+    ASSERT_GE(
+        driver.runUntil([&] { return shaker.transform().localRotation() == Quaternion::identity(); }, 2), 49);
     ASSERT_GE(driver.runUntil([&] { return tool(name).isCanMoving; }, 3), 0);
     EXPECT_EQ(shaker.transform().position(), home);
     EXPECT_EQ(p.CurrentTargetItemName, "");
