@@ -10,6 +10,7 @@ using DealingTest = testing::BBQTest;
 
 std::vector<std::string> ToolsOf(const std::vector<bbq::TaskModel>& tasks) {
     std::vector<std::string> out;
+    out.reserve(tasks.size());
     for (const bbq::TaskModel& t : tasks) {
         out.push_back(t.ItemName);
     }
