@@ -1,6 +1,7 @@
 #include "game/Controllers/BBQ/BBQController.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "engine/core/mathf.h"
@@ -81,17 +82,18 @@ bool IsDrawnLarge(const std::string& sprite) {
     return sprite == "Piece Wing" || sprite == "Piece of Steak";
 }
 
-bool SizeOfSpot(const std::string& spotSprite, SpriteSizeType& type) {
+// The size of product a spot takes, by its own sprite; none for any other sprite.
+std::optional<SpriteSizeType> SizeOfSpot(const std::string& spotSprite) {
     if (spotSprite == "Plate2") {
-        type = SpriteSizeType::Small;
-    } else if (spotSprite == "Plate3") {
-        type = SpriteSizeType::Middle;
-    } else if (spotSprite == "Plate4") {
-        type = SpriteSizeType::Big;
-    } else {
-        return false;
+        return SpriteSizeType::Small;
     }
-    return true;
+    if (spotSprite == "Plate3") {
+        return SpriteSizeType::Middle;
+    }
+    if (spotSprite == "Plate4") {
+        return SpriteSizeType::Big;
+    }
+    return std::nullopt;
 }
 
 engine::SpriteRenderer* ProductOfSpot(const Ref<engine::SpriteRenderer>& spot) {
@@ -163,7 +165,8 @@ void BBQController::onShown() {
 }
 
 void BBQController::onStart() {
-    // Made during the map's last frame, the view saw the map's camera; the camera is home now.
+    // Made at the swap, before the host put the camera home, the view placed its border with
+    // the camera where the map had left it.
     PlaceBorders(scene(), LeftBorder, {}, BorderYZ::Kept);
     FillShelf();
     entrance_.restart(Entrance(kFigure0After, kFigure2After));
@@ -176,13 +179,13 @@ void BBQController::ShuffleTasks() {
 void BBQController::FillShelf() {
     for (const Ref<engine::SpriteRenderer>& spot : PlacesForItems) {
         Shuffle(ItemsSprites, scene().random());
-        SpriteSizeType size{};
-        if (!spot || !SizeOfSpot(spot->sprite(), size)) {
+        const std::optional<SpriteSizeType> size = spot ? SizeOfSpot(spot->sprite()) : std::nullopt;
+        if (!size) {
             continue;
         }
         engine::SpriteRenderer* product = ProductOfSpot(spot);
         const auto picture = std::find_if(ItemsSprites.begin(), ItemsSprites.end(),
-                                          [size](const bbq::SpriteSizeModel& m) { return m.type == size; });
+                                          [&](const bbq::SpriteSizeModel& m) { return m.type == *size; });
         if (picture == ItemsSprites.end()) {
             if (product != nullptr) {
                 product->setSprite({});
