@@ -9,6 +9,7 @@
 #include "game/Controllers/RepairMotor/RepairMotorTemplate.h"
 #include "game/Controllers/RepairWheel/RepairWheelTemplate.h"
 #include "game/Controllers/RoadToTheCamp/RoadToTheCampTemplate.h"
+#include "game/Controllers/Tent/TentTemplate.h"
 #include "game/Controllers/WePutInTheCar/WePutInTheCarTemplate.h"
 #include "game/Core/GameCore.h"
 #include "game/Scenes/MainScene.h"
@@ -41,6 +42,7 @@ void RegisterGame(engine::Scene& scene) {
     templates.add(RepairMotorTemplate());
     templates.add(RepairWheelTemplate());
     templates.add(MapTemplate());
+    templates.add(TentTemplate());
     templates.add(BBQTemplate());
 
     templates.add(engine::Template{

@@ -10,12 +10,12 @@ using engine::Quaternion;
 using engine::Ref;
 using engine::Vector2;
 using engine::Vector3;
-class BinTest : public testing::BBQTest {
+class BBQBinTest : public testing::BBQTest {
 protected:
     float LidAngle() { return view().Basket->ShoppingCartCover->localRotation().zDegrees(); }
 };
 
-TEST_F(BinTest, AShelfProductFliesIntoTheBinAndComesBackToItsSpot) {
+TEST_F(BBQBinTest, AShelfProductFliesIntoTheBinAndComesBackToItsSpot) {
     OpenViewAndWaitForTheHint();
     engine::GameObject& item = inView(ShelfItem(4));
     const Vector3 home = item.transform().position();
@@ -53,7 +53,7 @@ TEST_F(BinTest, AShelfProductFliesIntoTheBinAndComesBackToItsSpot) {
     EXPECT_TRUE(item.getComponent<bbq::ItemController>()->isCanMoving);
 }
 
-TEST_F(BinTest, AGrillProductInTheBinLeavesTheCountAtOnceAndItsPlacesAtTheBottom) {
+TEST_F(BBQBinTest, AGrillProductInTheBinLeavesTheCountAtOnceAndItsPlacesAtTheBottom) {
     OpenViewAndWaitForTheHint();
     std::vector<bbq::ItemOnGrill*> products = StartFrying();
     const Ref<bbq::ItemOnGrill> p = *products[1];
@@ -84,7 +84,7 @@ TEST_F(BinTest, AGrillProductInTheBinLeavesTheCountAtOnceAndItsPlacesAtTheBottom
 
 // Whatever touches the bin opens its lid, 2 degrees a frame up to 60; a second after the last
 // touch ends it closes the same way.
-TEST_F(BinTest, TheLidOpensForAnyTouchAndClosesASecondAfterTheLast) {
+TEST_F(BBQBinTest, TheLidOpensForAnyTouchAndClosesASecondAfterTheLast) {
     OpenViewAndWaitForTheHint();
     const Vector2 bin = position("Basket").xy() + Vector2{0, 0.2f};
     ASSERT_TRUE(driver.press(std::string(kView) + "/Salt"));

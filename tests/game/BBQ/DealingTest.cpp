@@ -6,7 +6,7 @@
 namespace camp {
 namespace {
 
-using DealingTest = testing::BBQTest;
+using BBQDealingTest = testing::BBQTest;
 
 std::vector<std::string> ToolsOf(const std::vector<bbq::TaskModel>& tasks) {
     std::vector<std::string> out;
@@ -17,7 +17,7 @@ std::vector<std::string> ToolsOf(const std::vector<bbq::TaskModel>& tasks) {
     return out;
 }
 
-TEST_F(DealingTest, TheFirstProductTakesTheFirstTwoTasksOfTheShuffleMadeAtCreation) {
+TEST_F(BBQDealingTest, TheFirstProductTakesTheFirstTwoTasksOfTheShuffleMadeAtCreation) {
     OpenViewAndWaitForTheHint();
     const std::vector<std::string> shuffled = ToolsOf(view().Tasks);
     ASSERT_EQ(std::set<std::string>(shuffled.begin(), shuffled.end()),
@@ -34,7 +34,7 @@ TEST_F(DealingTest, TheFirstProductTakesTheFirstTwoTasksOfTheShuffleMadeAtCreati
     EXPECT_EQ(first.IconSpriteRender->sprite(), signs.at(shuffled[0]));
 }
 
-TEST_F(DealingTest, NoProductEverGetsTheSameTaskTwice) {
+TEST_F(BBQDealingTest, NoProductEverGetsTheSameTaskTwice) {
     OpenView();
     std::set<std::pair<std::string, std::string>> pairs;
     for (int i = 0; i < 60; ++i) {
@@ -48,9 +48,9 @@ TEST_F(DealingTest, NoProductEverGetsTheSameTaskTwice) {
 
 // Over several seeds: every plate orders three pictures shown on the shelf, never the last
 // spot's (each spot shows a picture of its own).
-class SeededDealingTest : public testing::BBQTest, public ::testing::WithParamInterface<std::uint64_t> {
+class BBQSeededDealingTest : public testing::BBQTest, public ::testing::WithParamInterface<std::uint64_t> {
 protected:
-    SeededDealingTest() : BBQTest(Seeded(GetParam())) {}
+    BBQSeededDealingTest() : BBQTest(Seeded(GetParam())) {}
     static engine::testing::DriverOptions Seeded(std::uint64_t seed) {
         engine::testing::DriverOptions options;
         options.seed = seed;
@@ -58,7 +58,7 @@ protected:
     }
 };
 
-TEST_P(SeededDealingTest, OrdersNeverNameTheLastSpot) {
+TEST_P(BBQSeededDealingTest, OrdersNeverNameTheLastSpot) {
     OpenViewAndWaitForTheHint();
     std::set<std::string> shelf;
     for (int n = 1; n <= 5; ++n) {
@@ -73,9 +73,9 @@ TEST_P(SeededDealingTest, OrdersNeverNameTheLastSpot) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SeededDealingTest, ::testing::Range<std::uint64_t>(1, 9));
+INSTANTIATE_TEST_SUITE_P(Seeds, BBQSeededDealingTest, ::testing::Range<std::uint64_t>(1, 9));
 
-TEST_F(DealingTest, EachSpotShowsAPictureOfItsSize) {
+TEST_F(BBQDealingTest, EachSpotShowsAPictureOfItsSize) {
     OpenViewAndWaitForTheHint();
     const std::map<std::string, std::set<std::string>> ofSize = {
         {"Plate4", {"Sausage piece", "Piece of Shashlik"}},
@@ -91,7 +91,7 @@ TEST_F(DealingTest, EachSpotShowsAPictureOfItsSize) {
     EXPECT_EQ(view().ItemsSprites.size(), 2u);
 }
 
-TEST_F(DealingTest, OrderPicturesAreScaledByTheirNames) {
+TEST_F(BBQDealingTest, OrderPicturesAreScaledByTheirNames) {
     struct Case {
         const char* picture;
         float scale;

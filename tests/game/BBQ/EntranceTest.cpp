@@ -5,9 +5,9 @@ namespace camp {
 namespace {
 
 using engine::Vector3;
-using EntranceTest = testing::BBQTest;
+using BBQEntranceTest = testing::BBQTest;
 
-TEST_F(EntranceTest, TheFamilyWalksInOneByOneAtTwoThirdsOfAUnitASecond) {
+TEST_F(BBQEntranceTest, TheFamilyWalksInOneByOneAtTwoThirdsOfAUnitASecond) {
     BBQController& v = OpenView();
     const Vector3 from0 = position("Family/FatherSide");
     driver.frames(1);  // the view's first frame: its start
@@ -31,7 +31,7 @@ TEST_F(EntranceTest, TheFamilyWalksInOneByOneAtTwoThirdsOfAUnitASecond) {
     EXPECT_EQ(position("Family/Panda"), seat);
 }
 
-TEST_F(EntranceTest, ASecondAfterTheSonTheShelfSlidesInAndThePlatesOrder) {
+TEST_F(BBQEntranceTest, ASecondAfterTheSonTheShelfSlidesInAndThePlatesOrder) {
     BBQController& v = OpenView();
     ASSERT_GE(driver.runUntil([&] { return inView("Family/Panda").activeSelf(); }, 10), 0);
     const float startX = v.Items->position().x;
@@ -60,7 +60,7 @@ TEST_F(EntranceTest, ASecondAfterTheSonTheShelfSlidesInAndThePlatesOrder) {
     EXPECT_LT(step.y, 0);
 }
 
-TEST_F(EntranceTest, TheFingerGoesToTheGrillPulsesAndComesBack) {
+TEST_F(BBQEntranceTest, TheFingerGoesToTheGrillPulsesAndComesBack) {
     OpenViewAndWaitForTheHint();
     const engine::Vector2 grill{0.151f, -0.267f};
     ASSERT_GE(driver.runUntil([&] { return position("FingerHint").xy() == grill; }, 2), 0);
@@ -79,7 +79,7 @@ TEST_F(EntranceTest, TheFingerGoesToTheGrillPulsesAndComesBack) {
               0);
 }
 
-TEST_F(EntranceTest, TheLeftBorderStandsAtTheScreensEdgeOnceTheViewRuns) {
+TEST_F(BBQEntranceTest, TheLeftBorderStandsAtTheScreensEdgeOnceTheViewRuns) {
     OpenView();
     driver.frames(1);
     EXPECT_FLOAT_EQ(position("LeftBorder").x, scene().mainCamera()->screenEdgeX(engine::ScreenEdge::Left));

@@ -4,9 +4,9 @@ namespace camp {
 namespace {
 
 using engine::Vector3;
-using ExitTest = testing::BBQTest;
+using BBQExitTest = testing::BBQTest;
 
-TEST_F(ExitTest, AfterTheNinthServingTheFamilyLeavesAndTheViewAsksForTheMapOnce) {
+TEST_F(BBQExitTest, AfterTheNinthServingTheFamilyLeavesAndTheViewAsksForTheMapOnce) {
     OpenViewAndWaitForTheHint();
     PlayUntilNineServed();
     const std::int64_t ninth = scene().frame();  // counted in the frame just run
@@ -45,7 +45,7 @@ TEST_F(ExitTest, AfterTheNinthServingTheFamilyLeavesAndTheViewAsksForTheMapOnce)
     EXPECT_EQ(finishFrame - asked, 30);
 }
 
-TEST_F(ExitTest, BackDuringTheExitReturnsToTheMapWithoutTheFinishSound) {
+TEST_F(BBQExitTest, BackDuringTheExitReturnsToTheMapWithoutTheFinishSound) {
     OpenViewAndWaitForTheHint();
     PlayUntilNineServed();
     driver.seconds(3);

@@ -4,13 +4,13 @@ namespace camp {
 namespace {
 
 using engine::Vector3;
-using FlipTest = testing::BBQTest;
+using BBQFlipTest = testing::BBQTest;
 
 engine::Bounds BoundsOf(const engine::Ref<engine::GameObject>& o) {
     return o->getComponent<engine::SpriteRenderer>()->bounds();
 }
 
-TEST_F(FlipTest, APressOnTurnFlipsTheProductAndTwoSecondsLaterItAsksForItsSecondTask) {
+TEST_F(BBQFlipTest, APressOnTurnFlipsTheProductAndTwoSecondsLaterItAsksForItsSecondTask) {
     OpenViewAndWaitForTheHint();
     bbq::ItemOnGrill& p = *StartFrying()[1];
     const engine::Bounds fillBefore = BoundsOf(p.SomeProgressBar);
@@ -64,7 +64,7 @@ TEST_F(FlipTest, APressOnTurnFlipsTheProductAndTwoSecondsLaterItAsksForItsSecond
     EXPECT_NEAR(p.SomeProgressBar->transform().localScale().x, fill - 10 * 0.009f, 1e-5f);
 }
 
-TEST_F(FlipTest, LeftOnTurnTheProductBurnsAndGoesOnlyToTheBin) {
+TEST_F(BBQFlipTest, LeftOnTurnTheProductBurnsAndGoesOnlyToTheBin) {
     OpenViewAndWaitForTheHint();
     bbq::ItemOnGrill& p = *StartFrying()[0];
     DoTask(p);

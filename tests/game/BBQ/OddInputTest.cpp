@@ -6,9 +6,9 @@ namespace {
 using engine::Ref;
 using engine::Vector2;
 using engine::Vector3;
-using OddInputTest = testing::BBQTest;
+using BBQOddInputTest = testing::BBQTest;
 
-TEST_F(OddInputTest, TapsWhileTheScreenClearsDoNothing) {
+TEST_F(BBQOddInputTest, TapsWhileTheScreenClearsDoNothing) {
     OpenView();
     ASSERT_TRUE(shell().BackgroundBlackBoxCollider->isEnabled());
     const std::size_t since = driver.sounds().size();
@@ -20,7 +20,7 @@ TEST_F(OddInputTest, TapsWhileTheScreenClearsDoNothing) {
 }
 
 // Pressed again on its way home, a shelf product keeps going home and leaves nothing on the grill.
-TEST_F(OddInputTest, ASecondDragOfAShelfProductOnItsWayHomeIsIgnored) {
+TEST_F(BBQOddInputTest, ASecondDragOfAShelfProductOnItsWayHomeIsIgnored) {
     OpenViewAndWaitForTheHint();
     engine::GameObject& item = inView(ShelfItem(3));
     const Vector3 home = item.transform().position();
@@ -45,7 +45,7 @@ TEST_F(OddInputTest, ASecondDragOfAShelfProductOnItsWayHomeIsIgnored) {
 
 // A burnt product may be dragged on its way home, but only a release it was free for counts;
 // it goes on home and goes into the bin the next time.
-TEST_F(OddInputTest, ABurntProductDraggedOnItsWayHomeStillGetsHomeAndIntoTheBinLater) {
+TEST_F(BBQOddInputTest, ABurntProductDraggedOnItsWayHomeStillGetsHomeAndIntoTheBinLater) {
     OpenViewAndWaitForTheHint();
     bbq::ItemOnGrill& p = *StartFrying()[2];
     ASSERT_GE(driver.runUntil([&] { return p.isBasket; }, 25), 0);
@@ -65,7 +65,7 @@ TEST_F(OddInputTest, ABurntProductDraggedOnItsWayHomeStillGetsHomeAndIntoTheBinL
 
 // Binned during the pause after its second tool, a product is on its way into the bin when its
 // next step comes due: it stays binned, nothing to press or serve.
-TEST_F(OddInputTest, AProductBinnedInItsLastPauseStaysBinned) {
+TEST_F(BBQOddInputTest, AProductBinnedInItsLastPauseStaysBinned) {
     OpenViewAndWaitForTheHint();
     bbq::ItemOnGrill& p = *StartFrying()[0];
     DoTask(p);
@@ -83,7 +83,7 @@ TEST_F(OddInputTest, AProductBinnedInItsLastPauseStaysBinned) {
 }
 
 // A second tool dropped on a product that a tool is working on goes home; the first finishes.
-TEST_F(OddInputTest, ASecondToolOnAProductAtWorkGoesHome) {
+TEST_F(BBQOddInputTest, ASecondToolOnAProductAtWorkGoesHome) {
     OpenViewAndWaitForTheHint();
     StartFrying();
     bbq::ItemOnGrill* found = AskingFor({"Salt", "Pepper", "Brush"});

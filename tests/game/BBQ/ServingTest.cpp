@@ -5,9 +5,9 @@ namespace {
 
 using engine::Ref;
 using engine::Vector3;
-using ServingTest = testing::BBQTest;
+using BBQServingTest = testing::BBQTest;
 
-TEST_F(ServingTest, AServedProductGoesOntoThePlateAndIsEatenInTwoBites) {
+TEST_F(BBQServingTest, AServedProductGoesOntoThePlateAndIsEatenInTwoBites) {
     OpenViewAndWaitForTheHint();
     bbq::ItemOnGrill& p = *StartFrying()[0];
     const std::string picture = p.Sprite();
@@ -52,7 +52,7 @@ TEST_F(ServingTest, AServedProductGoesOntoThePlateAndIsEatenInTwoBites) {
 // A plate that ordered a product twice takes two of them, in front of each other, and refuses a
 // third; so does a plate that did not order it. Refused, a product goes back to the grill with
 // its finished sign.
-TEST_F(ServingTest, APlateTakesWhatItOrderedAndNoMore) {
+TEST_F(BBQServingTest, APlateTakesWhatItOrderedAndNoMore) {
     OpenViewAndWaitForTheHint();
     PutOnPlace(3, 1);
     PutOnPlace(3, 3);
@@ -93,7 +93,7 @@ TEST_F(ServingTest, APlateTakesWhatItOrderedAndNoMore) {
     ASSERT_GE(driver.runUntil([&] { return view().countCharacterEats == 2; }, 5), 0);
 }
 
-TEST_F(ServingTest, TheBubbleGoesWithTheLastPictureOfItsOrder) {
+TEST_F(BBQServingTest, TheBubbleGoesWithTheLastPictureOfItsOrder) {
     OpenViewAndWaitForTheHint();
     PutOnPlace(1, 1);
     PutOnPlace(3, 3);
@@ -112,7 +112,7 @@ TEST_F(ServingTest, TheBubbleGoesWithTheLastPictureOfItsOrder) {
 
 // A product taken by a plate leaves its places at once. One refilled during the eating holds a
 // new product, and the served one still counts, once.
-TEST_F(ServingTest, AServingCountsOnceEvenWhenItsPlaceIsRefilledDuringTheEating) {
+TEST_F(BBQServingTest, AServingCountsOnceEvenWhenItsPlaceIsRefilledDuringTheEating) {
     OpenViewAndWaitForTheHint();
     std::vector<bbq::ItemOnGrill*> products = StartFrying();
     bbq::ItemOnGrill& p = *products[0];

@@ -5,12 +5,12 @@ namespace {
 
 using engine::Vector2;
 using engine::Vector3;
-using ShelfToGrillTest = testing::BBQTest;
+using BBQShelfToGrillTest = testing::BBQTest;
 
 // Places 1 to 5 lie along the grate at y -0.3.
 constexpr float kPlaceY = -0.3f;
 
-TEST_F(ShelfToGrillTest, AShelfProductReleasedOffTheGrillGlidesHomeAndTheHintComesBack) {
+TEST_F(BBQShelfToGrillTest, AShelfProductReleasedOffTheGrillGlidesHomeAndTheHintComesBack) {
     OpenViewAndWaitForTheHint();
     const Vector3 home = position(ShelfItem(3));
     std::size_t since = driver.sounds().size();
@@ -45,7 +45,7 @@ TEST_F(ShelfToGrillTest, AShelfProductReleasedOffTheGrillGlidesHomeAndTheHintCom
     EXPECT_TRUE(inView(ShelfItem(3)).getComponent<bbq::ItemController>()->isCanMoving);
 }
 
-TEST_F(ShelfToGrillTest, ADropOverTwoFreePlacesLeavesACopyCentredBetweenThem) {
+TEST_F(BBQShelfToGrillTest, ADropOverTwoFreePlacesLeavesACopyCentredBetweenThem) {
     OpenViewAndWaitForTheHint();
     const Vector3 home = position(ShelfItem(3));
     const Vector3 p2 = PlaceAt(2);
@@ -76,7 +76,7 @@ TEST_F(ShelfToGrillTest, ADropOverTwoFreePlacesLeavesACopyCentredBetweenThem) {
     EXPECT_FLOAT_EQ(product.transform().position().z, p3.z - 1);
 }
 
-TEST_F(ShelfToGrillTest, TheCopysSizeGoesByItsPicture) {
+TEST_F(BBQShelfToGrillTest, TheCopysSizeGoesByItsPicture) {
     OpenViewAndWaitForTheHint();
     for (int item : {1, 3, 5}) {
         PutOnPlace(item, item);  // places 1, 3 and 5
@@ -97,7 +97,7 @@ TEST_F(ShelfToGrillTest, TheCopysSizeGoesByItsPicture) {
     }
 }
 
-TEST_F(ShelfToGrillTest, AProductPartlyOverAHeldPlaceTakesOnlyTheFreeOne) {
+TEST_F(BBQShelfToGrillTest, AProductPartlyOverAHeldPlaceTakesOnlyTheFreeOne) {
     OpenViewAndWaitForTheHint();
     PutOnPlace(5, 2);
     const Vector3 p2 = PlaceAt(2);
@@ -109,7 +109,7 @@ TEST_F(ShelfToGrillTest, AProductPartlyOverAHeldPlaceTakesOnlyTheFreeOne) {
     ASSERT_GE(driver.runUntil([&] { return Products()[1]->transform().position().xy() == p3.xy(); }, 2), 0);
 }
 
-TEST_F(ShelfToGrillTest, TheThirdProductStartsAllThreeTimersAndAFourthGoesHome) {
+TEST_F(BBQShelfToGrillTest, TheThirdProductStartsAllThreeTimersAndAFourthGoesHome) {
     OpenViewAndWaitForTheHint();
     PutOnPlace(1, 1);
     PutOnPlace(3, 3);
@@ -145,7 +145,7 @@ TEST_F(ShelfToGrillTest, TheThirdProductStartsAllThreeTimersAndAFourthGoesHome) 
     EXPECT_FALSE(inView("FingerHint").activeSelf());
 }
 
-TEST_F(ShelfToGrillTest, ABinnedProductBeforeFryingMakesFryingWaitForThreeAgain) {
+TEST_F(BBQShelfToGrillTest, ABinnedProductBeforeFryingMakesFryingWaitForThreeAgain) {
     OpenViewAndWaitForTheHint();
     PutOnPlace(1, 1);
     PutOnPlace(3, 3);
@@ -182,9 +182,9 @@ struct DropCase {
     bool slides;
 };
 
-class DropAtTheEndsTest : public testing::BBQTest, public ::testing::WithParamInterface<DropCase> {};
+class BBQDropAtTheEndsTest : public testing::BBQTest, public ::testing::WithParamInterface<DropCase> {};
 
-TEST_P(DropAtTheEndsTest, LongProductsHangingOverAnEndSlideOntoIt) {
+TEST_P(BBQDropAtTheEndsTest, LongProductsHangingOverAnEndSlideOntoIt) {
     const DropCase c = GetParam();
     OpenViewAndWaitForTheHint();
     engine::GameObject& dish = inView(ShelfItem(c.shelfItem));
@@ -218,7 +218,7 @@ TEST_P(DropAtTheEndsTest, LongProductsHangingOverAnEndSlideOntoIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, DropAtTheEndsTest,
+INSTANTIATE_TEST_SUITE_P(Ends, BBQDropAtTheEndsTest,
                          ::testing::Values(DropCase{"LongBeyondTheRightEnd", 1, 5, 0.4f, true},
                                            DropCase{"LongAtTheRightEnd", 1, 5, 0.315f, false},
                                            DropCase{"OtherLongBeyondTheLeftEnd", 2, 1, -1.12f, true},
@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, DropAtTheEndsTest,
                              return std::string(param.param.name);
                          });
 
-TEST_F(ShelfToGrillTest, ALongProductDraggedPastTheRightEndSlidesBackOntoTheGrill) {
+TEST_F(BBQShelfToGrillTest, ALongProductDraggedPastTheRightEndSlidesBackOntoTheGrill) {
     OpenViewAndWaitForTheHint();
     const int item = PictureOf(1) == "Sausage piece" || PictureOf(1) == "Piece of Shashlik" ? 1 : 2;
     DropShelfItem(item, {0.42f, kPlaceY});

@@ -11,7 +11,7 @@ namespace camp {
 namespace {
 
 using engine::GameObject;
-using TemplateTest = testing::BBQTest;
+using BBQTemplateTest = testing::BBQTest;
 
 bool IsContactOnly(const GameObject& o) {
     const auto* box = o.getComponent<engine::BoxCollider2D>();
@@ -24,7 +24,7 @@ bool IsHandle(const GameObject& o) {
 }
 
 // What the view's code relies on, as the template gives it when the view is made.
-TEST_F(TemplateTest, TheViewIsMadeWithEveryNameTagAndClipTheCodeUses) {
+TEST_F(BBQTemplateTest, TheViewIsMadeWithEveryNameTagAndClipTheCodeUses) {
     BBQController& v = OpenView();
 
     // The family: at their places hidden, walking figures at their entry points hidden.
@@ -120,7 +120,7 @@ TEST_F(TemplateTest, TheViewIsMadeWithEveryNameTagAndClipTheCodeUses) {
 }
 
 // Enough pictures of each size for every spot of that size: no spot is left without one.
-TEST_F(TemplateTest, TheShelfHasAPictureOfItsSizeForEverySpot) {
+TEST_F(BBQTemplateTest, TheShelfHasAPictureOfItsSizeForEverySpot) {
     OpenView();
     std::map<bbq::SpriteSizeType, int> needed;
     std::map<bbq::SpriteSizeType, int> pictures;
@@ -145,7 +145,7 @@ TEST_F(TemplateTest, TheShelfHasAPictureOfItsSizeForEverySpot) {
 
 // The product on the grill: its bar (fill first, shown under the hidden bar), its icon second,
 // its bites, its collider; the fill is left for frying to take.
-TEST_F(TemplateTest, AProductOnTheGrillIsMadeReadyForFrying) {
+TEST_F(BBQTemplateTest, AProductOnTheGrillIsMadeReadyForFrying) {
     BBQController& v = OpenView();
     GameObject& made = scene().instantiate(v.ItemInGrill, &get(kView).transform());
     const auto& product = *made.getComponent<bbq::ItemOnGrill>();
@@ -171,7 +171,7 @@ TEST_F(TemplateTest, AProductOnTheGrillIsMadeReadyForFrying) {
     EXPECT_TRUE(product.AudioSource);
 }
 
-TEST_F(TemplateTest, EverySpriteOfTheViewHasALookThatLoadedCleanly) {
+TEST_F(BBQTemplateTest, EverySpriteOfTheViewHasALookThatLoadedCleanly) {
     OpenViewAndWaitForTheHint();
     for (const engine::testing::LogLine& line : driver.logs()) {
         EXPECT_EQ(line.text.find("bbq.looks"), std::string::npos) << line.text;

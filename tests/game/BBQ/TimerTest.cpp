@@ -3,13 +3,13 @@
 namespace camp {
 namespace {
 
-using TimerTest = testing::BBQTest;
+using BBQTimerTest = testing::BBQTest;
 
 float Fill(const bbq::ItemOnGrill& p) {
     return p.SomeProgressBar->transform().localScale().x;
 }
 
-TEST_F(TimerTest, ABarLeftRunningBurnsTheProductAfter195StepsOfATenthOfASecond) {
+TEST_F(BBQTimerTest, ABarLeftRunningBurnsTheProductAfter195StepsOfATenthOfASecond) {
     OpenViewAndWaitForTheHint();
     bbq::ItemOnGrill& p = *StartFrying()[0];
     const std::int64_t started = scene().frame();  // frying started in the frame just run
@@ -37,7 +37,7 @@ TEST_F(TimerTest, ABarLeftRunningBurnsTheProductAfter195StepsOfATenthOfASecond) 
     EXPECT_FALSE(p.AudioSource->isPlaying());
 }
 
-TEST_F(TimerTest, PressingAProductHidesItsSignsAndReleasingItBringsThemBackAtHome) {
+TEST_F(BBQTimerTest, PressingAProductHidesItsSignsAndReleasingItBringsThemBackAtHome) {
     OpenViewAndWaitForTheHint();
     bbq::ItemOnGrill& p = *StartFrying()[1];
     const engine::Vector3 home = p.StartPosition;

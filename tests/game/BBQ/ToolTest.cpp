@@ -9,7 +9,7 @@ namespace {
 using engine::Quaternion;
 using engine::Vector2;
 using engine::Vector3;
-using ToolTest = testing::BBQTest;
+using BBQToolTest = testing::BBQTest;
 
 float Angle(const engine::GameObject& tool) {
     return tool.transform().localRotation().zDegrees();
@@ -17,7 +17,7 @@ float Angle(const engine::GameObject& tool) {
 
 // The shaker goes to the product, tilts down to -160 degrees, shakes up to -120 and down again
 // with its grains falling, stands up again and goes home; 2 s later the product shows "Turn".
-TEST_F(ToolTest, AShakerTiltsShakesAndGoesHomeThenTheProductAsksForTheFlip) {
+TEST_F(BBQToolTest, AShakerTiltsShakesAndGoesHomeThenTheProductAsksForTheFlip) {
     OpenViewAndWaitForTheHint();
     StartFrying();
     bbq::ItemOnGrill* found = AskingFor({"Salt", "Pepper"});
@@ -85,7 +85,7 @@ TEST_F(ToolTest, AShakerTiltsShakesAndGoesHomeThenTheProductAsksForTheFlip) {
     EXPECT_EQ(p.transform().position(), p.StartPosition);
 }
 
-TEST_F(ToolTest, TheBrushComesDownAboveTheProductAndStrokesTwice) {
+TEST_F(BBQToolTest, TheBrushComesDownAboveTheProductAndStrokesTwice) {
     OpenViewAndWaitForTheHint();
     StartFrying();
     bbq::ItemOnGrill* found = AskingFor({"Brush"});
@@ -141,7 +141,7 @@ TEST_F(ToolTest, TheBrushComesDownAboveTheProductAndStrokesTwice) {
 
 // A tool dropped on a product that does not ask for it, shows "Turn" or is burnt goes home and
 // changes nothing.
-TEST_F(ToolTest, AToolNotAskedForGoesHomeAndChangesNothing) {
+TEST_F(BBQToolTest, AToolNotAskedForGoesHomeAndChangesNothing) {
     OpenViewAndWaitForTheHint();
     StartFrying();
     bbq::ItemOnGrill& p = *Products()[0];
@@ -171,7 +171,7 @@ TEST_F(ToolTest, AToolNotAskedForGoesHomeAndChangesNothing) {
 
 // A first task done before frying starts: the flip sign comes where the product lies, with its
 // timer; the start of frying then restarts that timer full.
-TEST_F(ToolTest, AFirstTaskDoneBeforeFryingLeavesTheProductWhereItIs) {
+TEST_F(BBQToolTest, AFirstTaskDoneBeforeFryingLeavesTheProductWhereItIs) {
     OpenViewAndWaitForTheHint();
     PutOnPlace(3, 3);
     bbq::ItemOnGrill& p = *Products()[0];
@@ -193,7 +193,7 @@ TEST_F(ToolTest, AFirstTaskDoneBeforeFryingLeavesTheProductWhereItIs) {
 
 // The product goes (binned) while a tool works on it: the tool stands up, goes home and can be
 // used again.
-TEST_F(ToolTest, AToolWhoseProductGoesMidWayGoesHomeAndIsUsableAgain) {
+TEST_F(BBQToolTest, AToolWhoseProductGoesMidWayGoesHomeAndIsUsableAgain) {
     OpenViewAndWaitForTheHint();
     StartFrying();
     bbq::ItemOnGrill* found = AskingFor({"Salt", "Pepper"});

@@ -72,7 +72,7 @@ TEST_P(MapSpotTest, BackFromItsViewTheWalkerStandsWhollyOnScreen) {
 
     tapPart(c.spot);
     ASSERT_GE(driver.runUntil([&] { return isViewOpen(c.view); }, 40), 0);
-    // The activity's own back, whether the view is built or still a stand-in.
+    // What every activity's back button asks of the shell, built views and stand-ins alike.
     shell().GoBackToMap(get("Main/" + std::string(c.view) + "(Clone)"));
     ASSERT_GE(driver.runUntil([&] { return get(kMap).activeSelf(); }), 0);
     driver.frames(1);

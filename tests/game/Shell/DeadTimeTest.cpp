@@ -9,6 +9,7 @@
 #include "game/Controllers/MainMenu/MainMenuController.h"
 #include "game/Controllers/Map/MapController.h"
 #include "game/Controllers/RoadToTheCamp/RoadToTheCampController.h"
+#include "game/Controllers/Tent/TentController.h"
 #include "game/Controllers/WePutInTheCar/WePutInTheCarConrtoller.h"
 #include "game/Core/ViewsType.h"
 #include "support/GameTest.h"
@@ -151,6 +152,19 @@ const DeadTimeCase kCases[] = {
          t.Driver().frames(1);
      },
      [](DeadTimeTest& t) { return t.Get("Map(Clone)").getComponent<MapController>()->IsBoatMoving; }},
+    // The finger on the folded tent: a tap starts unfolding it.
+    {"Tent", 4, [](DeadTimeTest& t) { return t.Switch(ViewsType::Tent); },
+     [](DeadTimeTest& t) {
+         const auto aim = t.Driver().aimPoint("Main/Tent(Clone)/SideView/Tent1");
+         return t.TapsGetThrough() && aim && t.OnScreenAt(*aim);
+     },
+     [](DeadTimeTest& t) {
+         t.Driver().tap("Main/Tent(Clone)/SideView/Tent1");
+         t.Driver().frames(1);
+     },
+     [](DeadTimeTest& t) {
+         return t.Get("Tent(Clone)").getComponent<TentController>()->countClickedTentSideView == 1;
+     }},
 };
 
 TEST_P(DeadTimeTest, TheFirstInputThatActsComesSoonAfterTheViewAppears) {

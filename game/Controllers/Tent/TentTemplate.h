@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/template.h"
+
+namespace camp {
+
+// The "Tent" view's template.
+engine::Template TentTemplate();
+
+}  // namespace camp
