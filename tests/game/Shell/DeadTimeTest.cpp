@@ -4,6 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/storage/settings.h"
+#include "game/Controllers/BBQ/BBQController.h"
 #include "game/Controllers/GatheringThings/BagController.h"
 #include "game/Controllers/GatheringThings/GatheringThingsController.h"
 #include "game/Controllers/MainMenu/MainMenuController.h"
@@ -27,7 +28,10 @@ namespace {
 //   before the drive-up and the short walks the layout chooses;
 // - the camp map the continue button makes: it takes taps once the bus has left, and the
 //   family steps out 1 s a member and the bus drives off to x -4 at 1.5 a second, 5.2 s after
-//   it has driven in.
+//   it has driven in;
+// - the barbecue: the son sets off 2.1 s after the mother and the shelf 1 s after he has
+//   arrived, 3.1 s before his walk in from just past the screen's edge and the shelf's slide
+//   into sight, which make about 4.5 s.
 class DeadTimeTest;
 
 struct DeadTimeCase {
@@ -165,6 +169,20 @@ const DeadTimeCase kCases[] = {
      [](DeadTimeTest& t) {
          return t.Get("Tent(Clone)").getComponent<TentController>()->countClickedTentSideView == 1;
      }},
+    // A product on the shelf sliding in: dropped on a grill place, it is grilled.
+    {"BBQ", 4.6, [](DeadTimeTest& t) { return t.Switch(ViewsType::BBQ); },
+     [](DeadTimeTest& t) {
+         const auto aim = t.Driver().aimPoint("Main/BBQ(Clone)/Shelf/Spot3/Item3");
+         return t.TapsGetThrough() && aim && t.OnScreenAt(*aim);
+     },
+     [](DeadTimeTest& t) {
+         // Held 0.3 left of and 0.1 above the finger, over the third place of the grill.
+         const engine::Vector3 place = t.Get("Main/BBQ(Clone)/Grill/Place3").transform().position();
+         t.Driver().drag("Main/BBQ(Clone)/Shelf/Spot3/Item3", engine::Vector2{place.x + 0.3f, place.y - 0.1f},
+                         10);
+         t.Driver().frames(1);
+     },
+     [](DeadTimeTest& t) { return t.Get("BBQ(Clone)").getComponent<BBQController>()->CountItemOnDish == 1; }},
 };
 
 TEST_P(DeadTimeTest, TheFirstInputThatActsComesSoonAfterTheViewAppears) {
