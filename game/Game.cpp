@@ -6,6 +6,7 @@
 #include "game/Controllers/BBQ/BBQTemplate.h"
 #include "game/Controllers/GatheringThings/GatheringThingsTemplate.h"
 #include "game/Controllers/Map/MapTemplate.h"
+#include "game/Controllers/Picnic/PicnicTemplate.h"
 #include "game/Controllers/RepairMotor/RepairMotorTemplate.h"
 #include "game/Controllers/RepairWheel/RepairWheelTemplate.h"
 #include "game/Controllers/RoadToTheCamp/RoadToTheCampTemplate.h"
@@ -43,6 +44,7 @@ void RegisterGame(engine::Scene& scene) {
     templates.add(RepairWheelTemplate());
     templates.add(MapTemplate());
     templates.add(TentTemplate());
+    templates.add(PicnicTemplate());
     templates.add(BBQTemplate());
 
     templates.add(engine::Template{

@@ -9,6 +9,7 @@
 #include "game/Controllers/GatheringThings/GatheringThingsController.h"
 #include "game/Controllers/MainMenu/MainMenuController.h"
 #include "game/Controllers/Map/MapController.h"
+#include "game/Controllers/Picnic/PicnicController.h"
 #include "game/Controllers/RoadToTheCamp/RoadToTheCampController.h"
 #include "game/Controllers/Tent/TentController.h"
 #include "game/Controllers/WePutInTheCar/WePutInTheCarConrtoller.h"
@@ -29,6 +30,8 @@ namespace {
 // - the camp map the continue button makes: it takes taps once the bus has left, and the
 //   family steps out 1 s a member and the bus drives off to x -4 at 1.5 a second, 5.2 s after
 //   it has driven in;
+// - the picnic: the family's walk in sets the panel off at 3.6 s, and after its 0.5 s wait the
+//   panel slides 0.65 at a unit a second before its items take presses: 4.75 s;
 // - the barbecue: the son sets off 2.1 s after the mother and the shelf 1 s after he has
 //   arrived, 3.1 s before his walk in from just past the screen's edge and the shelf's slide
 //   into sight, which make about 4.5 s.
@@ -168,6 +171,21 @@ const DeadTimeCase kCases[] = {
      },
      [](DeadTimeTest& t) {
          return t.Get("Tent(Clone)").getComponent<TentController>()->countClickedTentSideView == 1;
+     }},
+    // The panel stands still with the three cloths: one laid on the table ends the phase.
+    {"Picnic", 4.8, [](DeadTimeTest& t) { return t.Switch(ViewsType::Picnic); },
+     [](DeadTimeTest& t) {
+         return t.TapsGetThrough() &&
+                t.Get("Picnic(Clone)").getComponent<PicnicController>()->isCanMovingItems;
+     },
+     [](DeadTimeTest& t) {
+         // A cloth hangs 0.25 left of and 0.22 above the finger; the table's middle is (0, -0.3).
+         t.Driver().drag("Main/Picnic(Clone)/RightBorder/PanelForItems/PanelForItemsPlace0",
+                         engine::Vector2{0.25f, -0.52f}, 12);
+         t.Driver().frames(1);
+     },
+     [](DeadTimeTest& t) {
+         return !t.Get("Picnic(Clone)").getComponent<PicnicController>()->isCanMovingItems;
      }},
     // A product on the shelf sliding in: dropped on a grill place, it is grilled.
     {"BBQ", 4.6, [](DeadTimeTest& t) { return t.Switch(ViewsType::BBQ); },
