@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "game/Controllers/BBQ/BBQTemplate.h"
 #include "game/Controllers/GatheringThings/GatheringThingsTemplate.h"
+#include "game/Controllers/Kite/KiteTemplate.h"
 #include "game/Controllers/Map/MapTemplate.h"
 #include "game/Controllers/Picnic/PicnicTemplate.h"
 #include "game/Controllers/RepairMotor/RepairMotorTemplate.h"
@@ -45,6 +46,7 @@ void RegisterGame(engine::Scene& scene) {
     templates.add(MapTemplate());
     templates.add(TentTemplate());
     templates.add(PicnicTemplate());
+    templates.add(KiteTemplate());
     templates.add(BBQTemplate());
 
     templates.add(engine::Template{

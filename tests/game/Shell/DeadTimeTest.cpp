@@ -7,6 +7,7 @@
 #include "game/Controllers/BBQ/BBQController.h"
 #include "game/Controllers/GatheringThings/BagController.h"
 #include "game/Controllers/GatheringThings/GatheringThingsController.h"
+#include "game/Controllers/Kite/KiteController.h"
 #include "game/Controllers/MainMenu/MainMenuController.h"
 #include "game/Controllers/Map/MapController.h"
 #include "game/Controllers/Picnic/PicnicController.h"
@@ -150,6 +151,18 @@ const DeadTimeCase kCases[] = {
          t.Driver().frames(1);
      },
      [](DeadTimeTest& t) { return t.Get("Map(Clone)").getComponent<MapController>()->IsBoatMoving; }},
+    // The first example has flown in: a tap chooses it.
+    {"Kite", 4, [](DeadTimeTest& t) { return t.Switch(ViewsType::Kite); },
+     [](DeadTimeTest& t) {
+         return t.TapsGetThrough() && t.Get("Kite(Clone)").getComponent<KiteController>()->isCanClicked;
+     },
+     [](DeadTimeTest& t) {
+         t.Driver().tap("Main/Kite(Clone)/Examples/DeltaKite");
+         t.Driver().frames(1);
+     },
+     [](DeadTimeTest& t) {
+         return t.Get("Kite(Clone)").getComponent<KiteController>()->isSelectedKiteExample;
+     }},
     {"Map", 4, [](DeadTimeTest& t) { return t.Switch(ViewsType::Map); },
      [](DeadTimeTest& t) {
          return t.TapsGetThrough() && t.Get("Map(Clone)").getComponent<MapController>()->isCanTappedOnGarden;
