@@ -4,6 +4,7 @@
 #include "engine/render/sprite_catalog.h"
 #include "engine/scene/scene.h"
 #include "game/Controllers/BBQ/BBQTemplate.h"
+#include "game/Controllers/Bonfire/BonfireTemplate.h"
 #include "game/Controllers/Butterflies/ButterfliesTemplate.h"
 #include "game/Controllers/GatheringThings/GatheringThingsTemplate.h"
 #include "game/Controllers/Kite/KiteTemplate.h"
@@ -51,6 +52,7 @@ void RegisterGame(engine::Scene& scene) {
     templates.add(PicnicTemplate());
     templates.add(KiteTemplate());
     templates.add(BBQTemplate());
+    templates.add(BonfireTemplate());
     templates.add(ButterfliesTemplate());
 
     templates.add(engine::Template{

@@ -5,6 +5,8 @@
 #include "engine/physics/collider.h"
 #include "engine/storage/settings.h"
 #include "game/Controllers/BBQ/BBQController.h"
+#include "game/Controllers/Bonfire/BonfireController.h"
+#include "game/Controllers/Bonfire/PieceController.h"
 #include "game/Controllers/Butterflies/ButterfliesController.h"
 #include "game/Controllers/GatheringThings/BagController.h"
 #include "game/Controllers/GatheringThings/GatheringThingsController.h"
@@ -245,6 +247,22 @@ const DeadTimeCase kCases[] = {
          t.Driver().frames(1);
      },
      [](DeadTimeTest& t) { return t.Get("BBQ(Clone)").getComponent<BBQController>()->CountItemOnDish == 1; }},
+    // The stones have slid in: one dropped over the ring is reported.
+    {"Bonfire", 4, [](DeadTimeTest& t) { return t.Switch(ViewsType::Bonfire); },
+     [](DeadTimeTest& t) {
+         const auto aim = t.Driver().aimPoint("Main/Bonfire(Clone)/Rocks/Stone4");
+         return t.TapsGetThrough() && aim && t.OnScreenAt(*aim);
+     },
+     [](DeadTimeTest& t) {
+         // A stone rides 0.15 left of and 0.2 above the finger; the ring's middle is (0.02, -0.42).
+         t.Driver().drag("Main/Bonfire(Clone)/Rocks/Stone4", engine::Vector2{0.17f, -0.62f}, 12);
+         t.Driver().frames(1);
+     },
+     [](DeadTimeTest& t) {
+         return t.Get("Main/Bonfire(Clone)/Rocks/Stone4")
+             .getComponent<bonfire::PieceController>()
+             ->IsReported();
+     }},
 };
 
 TEST_P(DeadTimeTest, TheFirstInputThatActsComesSoonAfterTheViewAppears) {
