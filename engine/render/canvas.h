@@ -10,6 +10,7 @@
 
 #include "engine/core/vector.h"
 #include "engine/render/image.h"
+#include "engine/render/occlusion.h"
 
 namespace engine {
 
@@ -40,6 +41,14 @@ public:
     // lifts the limit.
     void setMask(const CoverageMask* mask, bool outside);
 
+    // Culling, in two passes over the same draws. Probing: the draws that follow write nothing
+    // and report, as draw `index`, the pixels they would paint opaquely whatever lies beneath
+    // (one-to-one bitmaps and solid quads, unmasked, at full alpha). Culled: the draws that
+    // follow, as draw `index`, skip the pixels that a later draw paints over. nullptr ends
+    // either.
+    void probeInto(Occlusion* occlusion, int index);
+    void cullBy(const Occlusion* occlusion, int index);
+
     void drawBitmap(const Bitmap& bitmap, const Placement& at, Color tint);
     void fillQuad(const Placement& at, Color colour);
     void fillDisc(Vector2 centre, float radius, Color colour);
@@ -48,10 +57,20 @@ public:
 private:
     void plot(int x, int y, Rgba8 premultiplied);
     void fillRun(int y, int x0, int x1, Rgba8 premultiplied);
+    // Calls f(a, b) for the parts of [x0, x1) in row y that this draw must paint.
+    template <class F>
+    void forPainted(int y, int x0, int x1, F&& f) const;
 
     Image* image_;
     const CoverageMask* mask_ = nullptr;
     bool maskOutside_ = false;
+    Occlusion* probe_ = nullptr;
+    const Occlusion* cull_ = nullptr;
+    int index_ = 0;
 };
+
+// True when a placement of a bitmap this large puts one bitmap pixel on each image pixel, axes
+// along the image's (mirrored or not): such a draw copies rows and never filters.
+bool isOneToOne(const Placement& at, int width, int height);
 
 }  // namespace engine
