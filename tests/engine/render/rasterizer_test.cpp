@@ -370,8 +370,6 @@ TEST_F(RasterizerTest, BakesALargeLookOneToOneInTilesOfTheSamePixels) {
         wall.setFlipX(flipped);
         rasterizer.clearCache();
         render();
-        << "the four tiles on the picture only";
-
         Font font;
         const Bitmap whole = bakeLook(scene.sprites().find("Wall"), 1500, 1200, font);
         EXPECT_LT(rasterizer.cachedBytes(), whole.byteSize()) << "the four tiles on the picture only";
