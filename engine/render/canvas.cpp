@@ -275,17 +275,18 @@ void Canvas::fillRun(int y, int x0, int x1, Rgba8 src) {
     } else if (src.a == 255) {
         fillPixels(row + x0, static_cast<std::size_t>(x1 - x0), src);
     } else {
-        // One colour over the run: its premultiplied channels and the kept share of what lies
-        // beneath are the same for every pixel.
-        const std::uint32_t p = pack(src);
-        const std::uint32_t k = 255u - src.a;
-        for (int x = x0; x < x1; ++x) {
-            const std::uint32_t dst = pack(row[x]);
-            std::uint32_t rb = (dst & 0x00FF00FFu) * k + 0x00800080u;
-            rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-            std::uint32_t ga = ((dst >> 8) & 0x00FF00FFu) * k + 0x00800080u;
-            ga = ((ga + ((ga >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-            row[x] = unpack(p + (rb | (ga << 8)));
+        // One colour over the run, channel by channel in 16 bits (exact as overPacked), which
+        // the compiler turns into vector code: the fade covers the whole screen.
+        const auto k = static_cast<std::uint16_t>(255u - src.a);
+        const auto blend = [k](std::uint8_t d, std::uint8_t s) {
+            const auto t = static_cast<std::uint16_t>(d * k + 128);
+            return static_cast<std::uint8_t>(s + ((t + (t >> 8)) >> 8));
+        };
+        for (Rgba8* p = row + x0; p != row + x1; ++p) {
+            p->r = blend(p->r, src.r);
+            p->g = blend(p->g, src.g);
+            p->b = blend(p->b, src.b);
+            p->a = blend(p->a, src.a);
         }
     }
 }
@@ -317,6 +318,9 @@ void Canvas::drawBitmap(const Bitmap& bitmap, const Placement& at, Color tintCol
     const int bh = bitmap.height();
     if (tint.isInvisible() || bw <= 0 || bh <= 0) {
         return;
+    }
+    if (log_ != nullptr && probe_ == nullptr) {
+        log_->push_back({&bitmap, toRgba8(tintColour, true), at});
     }
     const bool tinted = !tint.isIdentity();
     const float fw = static_cast<float>(bw);
@@ -436,6 +440,9 @@ void Canvas::fillQuad(const Placement& at, Color colour) {
     if (src.a == 0 || !inv.valid ||
         !pixelBounds(at, 1, 1, image_->width(), image_->height(), x0, y0, x1, y1)) {
         return;
+    }
+    if (log_ != nullptr && probe_ == nullptr) {
+        log_->push_back({nullptr, src, at});
     }
     // Widths of the quad across its u and v edges, in pixels: a pixel's distance to an edge
     // is its u (or v) distance times that width.

@@ -33,6 +33,14 @@ struct CoverageMask {
     void add(const Bitmap& bitmap, const Placement& at);
 };
 
+// One draw as it was asked of the canvas: a bitmap through a placement, or a solid quad (no
+// bitmap) of a premultiplied colour. For references that draw the same frame another way.
+struct CanvasDraw {
+    const Bitmap* bitmap = nullptr;
+    Rgba8 colour;
+    Placement at;
+};
+
 class Canvas {
 public:
     explicit Canvas(Image& image) : image_(&image) {}
@@ -48,6 +56,8 @@ public:
     // either.
     void probeInto(Occlusion* occlusion, int index);
     void cullBy(const Occlusion* occlusion, int index);
+    // Appends each bitmap and quad drawn (not probed) to `log`; nullptr stops.
+    void logInto(std::vector<CanvasDraw>* log) { log_ = log; }
 
     void drawBitmap(const Bitmap& bitmap, const Placement& at, Color tint);
     void fillQuad(const Placement& at, Color colour);
@@ -67,6 +77,7 @@ private:
     Occlusion* probe_ = nullptr;
     const Occlusion* cull_ = nullptr;
     int index_ = 0;
+    std::vector<CanvasDraw>* log_ = nullptr;
 };
 
 // True when a placement of a bitmap this large puts one bitmap pixel on each image pixel, axes

@@ -111,6 +111,7 @@ void Rasterizer::clearCache() {
 void Rasterizer::draw(const Scene& scene, Image& image) {
     ++drawCount_;
     Canvas canvas(image);
+    canvas.logInto(log_);
     const Camera* camera = scene.mainCamera();
     if (camera == nullptr || image.width() <= 0 || image.height() <= 0 || !(camera->orthographicSize() > 0)) {
         image.fill({0, 0, 0, 255});

@@ -60,6 +60,9 @@ public:
 
     // On by default; off draws every pixel of every draw, for tests that compare the two.
     void setCulling(bool on) { culling_ = on; }
+    // Each bitmap and quad that the next draws ask of the canvas, appended; nullptr stops. The
+    // bitmaps are the store's: valid until the store forgets them.
+    void setDrawLog(std::vector<CanvasDraw>* log) { log_ = log; }
 
     void clearCache();
     std::size_t cachedBytes() const { return cachedBytes_; }
@@ -183,6 +186,7 @@ private:
     bool hasMask_ = false;
     Occlusion occlusion_;
     bool culling_ = true;
+    std::vector<CanvasDraw>* log_ = nullptr;
     View view_;
 };
 
