@@ -3,15 +3,16 @@
 // menu (the menu's frames drawn through the fade to black first, as the window would).
 // The steady and fading frames are paired in the same run with a reference that composites the
 // very draws of that frame (the same bitmaps over the same rectangles, no culling) with
-// pixman: `pixman_ms` is its time a frame, `x_pixman` ours over it.
+// pixman: `pixman_ms` is its CPU time a frame, `x_pixman` ours over it (CPU time both). Read
+// the CPU column: on a loaded machine the wall clock counts other work.
 // With --benchmark_repetitions=N each figure also gets its min and median over the runs.
 
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -155,8 +156,11 @@ private:
     std::vector<std::vector<engine::Rgba8>> pixels_;
 };
 
-double seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+// This thread's CPU time, in seconds: on a shared machine the wall clock counts other work.
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 // Draws the driver's current frame each iteration, and the pixman reference beside it.
@@ -173,15 +177,15 @@ void DrawAgainstPixman(benchmark::State& state, Game& game, ScreenSize size) {
     double ours = 0;
     double theirs = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = cpuSeconds();
         rasterizer.draw(game.driver.scene(), image);
         benchmark::DoNotOptimize(image.data());
-        ours += seconds(start);
+        ours += cpuSeconds() - start;
         state.PauseTiming();
-        const auto again = std::chrono::steady_clock::now();
+        const double again = cpuSeconds();
         pixman.draw();
         benchmark::DoNotOptimize(reference.data());
-        theirs += seconds(again);
+        theirs += cpuSeconds() - again;
         state.ResumeTiming();
     }
     state.counters["pixman_ms"] = benchmark::Counter(theirs * 1e3, benchmark::Counter::kAvgIterations);

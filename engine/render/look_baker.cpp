@@ -63,7 +63,9 @@ std::uint32_t coverage8(float coverage) {
 }
 
 void blendInto(Bitmap& bitmap, int x, int y, Rgba8 src) {
-    if (src.a != 0) {
+    if (src.a == 255) {  // what `over` gives, without the arithmetic
+        bitmap.at(x, y) = src;
+    } else if (src.a != 0) {
         Rgba8& dst = bitmap.at(x, y);
         dst = over(src, dst);
     }
