@@ -129,7 +129,8 @@ private:
             return;
         }
         const engine::Bitmap& b = *d.bitmap;
-        pixels_.emplace_back(b.padded(), b.padded() + (b.width() + 2) * (b.height() + 2));
+        pixels_.emplace_back(b.padded(),
+                             b.padded() + static_cast<std::ptrdiff_t>(b.stride()) * (b.height() + 2));
         pixman_image_t* source =
             pixman_image_create_bits(PIXMAN_a8b8g8r8, b.width() + 2, b.height() + 2,
                                      reinterpret_cast<std::uint32_t*>(pixels_.back().data()), b.stride() * 4);
