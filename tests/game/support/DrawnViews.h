@@ -14,7 +14,7 @@ namespace camp::testing {
 inline constexpr ViewsType kDrawnViews[] = {
     ViewsType::MainMenu,    ViewsType::GatheringThings, ViewsType::WePutInTheCar, ViewsType::RoadToTheCamp,
     ViewsType::RepairMotor, ViewsType::RepairWheel,     ViewsType::Tent,          ViewsType::Picnic,
-    ViewsType::Kite,        ViewsType::Butterflies,     ViewsType::Map,
+    ViewsType::Kite,        ViewsType::Butterflies,     ViewsType::Map,           ViewsType::Bonfire,
 };
 
 // The path of a view's root under the shell.
