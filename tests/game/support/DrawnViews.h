@@ -12,9 +12,13 @@
 namespace camp::testing {
 
 inline constexpr ViewsType kDrawnViews[] = {
-    ViewsType::MainMenu,    ViewsType::GatheringThings, ViewsType::WePutInTheCar, ViewsType::RoadToTheCamp,
-    ViewsType::RepairMotor, ViewsType::RepairWheel,     ViewsType::Tent,          ViewsType::Picnic,
-    ViewsType::Kite,        ViewsType::Butterflies,     ViewsType::Map,           ViewsType::Bonfire,
+    ViewsType::MainMenu,      ViewsType::GatheringThings,
+    ViewsType::WePutInTheCar, ViewsType::RoadToTheCamp,
+    ViewsType::RepairMotor,   ViewsType::RepairWheel,
+    ViewsType::Tent,          ViewsType::Picnic,
+    ViewsType::Kite,          ViewsType::Butterflies,
+    ViewsType::Map,           ViewsType::Bonfire,
+    ViewsType::BBQ,           ViewsType::Boat,
 };
 
 // The path of a view's root under the shell.
