@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/render/sprite_catalog.h"
 #include "engine/scene/scene.h"
+#include "game/Controllers/Fishing/FishingTemplate.h"
 #include "game/Controllers/GatheringThings/GatheringThingsTemplate.h"
 #include "game/Controllers/Map/MapTemplate.h"
 #include "game/Controllers/RepairMotor/RepairMotorTemplate.h"
@@ -42,6 +43,7 @@ void RegisterGame(engine::Scene& scene) {
     templates.add(RepairWheelTemplate());
     templates.add(MapTemplate());
     templates.add(TentTemplate());
+    templates.add(FishingTemplate());
 
     templates.add(engine::Template{
         "_MarnAds", [](engine::GameObject& root) { root.addComponent<Marn::Ads::MarnAds>(); }});

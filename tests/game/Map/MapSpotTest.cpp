@@ -141,7 +141,7 @@ TEST_F(MapSpotWalkTest, AnActivityOpenedDuringTheArrivalFinishesItOnTheReturn) {
     ASSERT_GE(driver.runUntil([&] { return find("Main/Fishing(Clone)") != nullptr; }, 40), 0);
     ASSERT_FALSE(map().hasArrivalFinished());
 
-    get("Main/Fishing(Clone)").getComponent<PlaceholderViewController>()->BackToMap();
+    shell().GoBackToMap(get("Main/Fishing(Clone)"));
     ASSERT_GE(driver.runUntil([&] { return get(kMap).activeSelf(); }), 0);
     EXPECT_TRUE(map().hasArrivalFinished());
     EXPECT_FALSE(map().Bus->gameObject().activeSelf());
