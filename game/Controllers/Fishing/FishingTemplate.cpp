@@ -182,7 +182,7 @@ void BuildScene(GameObject& root, FishingController& view) {
         view.Ships.push_back(BuildShip(ships, number, view));
     }
 
-    GameObject& wave = AddSprite(group, "Wave", "FishingWave", {0, -0.7f, kWaveZ});
+    GameObject& wave = AddSprite(group, "Wave", "FishingWave", {0, -0.72f, kWaveZ});
     view.Wave = wave.transform();
 
     // Six fish in four colours, spread under the water.
@@ -229,11 +229,11 @@ void BuildTexts(GameObject& root, FishingController& view) {
 
     GameObject& results = AddObject(root, "GameResults", {0, 0.83f, kButtonZ});
     AddSprite(results, "Board", "FishingResultsBoard", {0, 0, 0});
-    view.CountFishCollected = AddText(results, "CountFishCollected", "0", 0.17f, kWhite, {-0.2f, 0, -0.1f})
+    view.CountFishCollected = AddText(results, "CountFishCollected", "0", 0.17f, kWhite, {-0.12f, 0, -0.1f})
                                   .getComponent<engine::TextMesh>();
-    view.TextTime = AddText(results, "TextTime", "01:00", 0.15f, kWhite, {0.27f, -0.03f, -0.1f})
+    view.TextTime = AddText(results, "TextTime", "01:00", 0.12f, kWhite, {0.295f, -0.03f, -0.1f})
                         .getComponent<engine::TextMesh>();
-    view.ResultTime = AddText(results, "ResultTime", "TIME", 0.06f, kPale, {0.27f, 0.085f, -0.1f})
+    view.ResultTime = AddText(results, "ResultTime", "TIME", 0.055f, kPale, {0.295f, 0.085f, -0.1f})
                           .getComponent<engine::TextMesh>();
     results.setActive(false);
     view.GameResults = results;
