@@ -4,6 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/storage/settings.h"
+#include "game/Controllers/Fishing/FishingController.h"
 #include "game/Controllers/GatheringThings/BagController.h"
 #include "game/Controllers/GatheringThings/GatheringThingsController.h"
 #include "game/Controllers/MainMenu/MainMenuController.h"
@@ -165,6 +166,17 @@ const DeadTimeCase kCases[] = {
      [](DeadTimeTest& t) {
          return t.Get("Tent(Clone)").getComponent<TentController>()->countClickedTentSideView == 1;
      }},
+    // The equipment panel has slid in after the zoom: a category tap brings out its choices.
+    {"Fishing", 4, [](DeadTimeTest& t) { return t.Switch(ViewsType::Fishing); },
+     [](DeadTimeTest& t) {
+         return t.TapsGetThrough() &&
+                t.Get("Fishing(Clone)").getComponent<FishingController>()->isCanSelectedItem;
+     },
+     [](DeadTimeTest& t) {
+         t.Driver().tap("Main/Fishing(Clone)/RightBorder/Panel/Ships");
+         t.Driver().frames(1);
+     },
+     [](DeadTimeTest& t) { return t.Get("Fishing(Clone)").getComponent<FishingController>()->IsPanelShow; }},
 };
 
 TEST_P(DeadTimeTest, TheFirstInputThatActsComesSoonAfterTheViewAppears) {
