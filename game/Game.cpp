@@ -5,7 +5,9 @@
 #include "engine/scene/scene.h"
 #include "game/Controllers/Fishing/FishingTemplate.h"
 #include "game/Controllers/GatheringThings/GatheringThingsTemplate.h"
+#include "game/Controllers/Kite/KiteTemplate.h"
 #include "game/Controllers/Map/MapTemplate.h"
+#include "game/Controllers/Picnic/PicnicTemplate.h"
 #include "game/Controllers/RepairMotor/RepairMotorTemplate.h"
 #include "game/Controllers/RepairWheel/RepairWheelTemplate.h"
 #include "game/Controllers/RoadToTheCamp/RoadToTheCampTemplate.h"
@@ -43,6 +45,8 @@ void RegisterGame(engine::Scene& scene) {
     templates.add(RepairWheelTemplate());
     templates.add(MapTemplate());
     templates.add(TentTemplate());
+    templates.add(PicnicTemplate());
+    templates.add(KiteTemplate());
     templates.add(FishingTemplate());
 
     templates.add(engine::Template{

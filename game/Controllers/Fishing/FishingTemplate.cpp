@@ -55,8 +55,13 @@ constexpr Vector3 kRodTip{0.79f, 0.81f, -0.3f};
 constexpr Vector3 kHookAtRest{0.79f, 0.81f, -0.4f};
 constexpr Vector3 kBucketOnDeck{0.1f, 0.228f, -0.2f};
 constexpr Vector3 kBucketFront{0.1f, 0.228f, -0.5f};
-// The hull's origin in the group: on the water line, left of the middle.
-constexpr Vector3 kHullAt{-0.45f, -0.69f, kHullZ};
+// The water line in the group, and the hull's origin on it, left of the middle.
+constexpr float kWaterLine = -0.69f;
+constexpr Vector3 kHullAt{-0.45f, kWaterLine, kHullZ};
+// The wave's pieces, end to end from x -3.9 to 12.1 in the group.
+constexpr int kWavePieces = 10;
+constexpr float kWavePiece = 1.6f;
+constexpr float kWaveFrom = -3.9f;
 // The hook's catch: its shank and bend, below the eye at its origin.
 constexpr Vector2 kHookCatchSize{0.1f, 0.15f};
 constexpr Vector2 kHookCatchOffset{0, -0.1f};
@@ -157,12 +162,51 @@ fishing::Ship BuildShip(GameObject& ships, int number, FishingController& view) 
             front.getComponent<engine::SpriteRenderer>()};
 }
 
+// The backdrop in the group: far behind everything, from x -2.8 to 5.4 and y -2.7 to 1.2, which
+// covers every pose of the zoom on any screen up to 19.5:9. The sky and the water are bands
+// of plain colour, the water darker with depth; the island's foot sinks behind the water.
+void BuildBackdrop(GameObject& group) {
+    GameObject& sea = AddObject(group, "Sea", {0, 0, kSeaZ});
+    const struct {
+        const char* name;
+        const char* sprite;
+        Vector2 at;
+    } pieces[] = {
+        {"Sky", "FishingSky", {1.3f, 0.255f}},
+        {"HazeHigh", "FishingHazeHigh", {1.3f, -0.3585f}},
+        {"HazeLow", "FishingHazeLow", {1.3f, -0.5535f}},
+        {"Sun", "FishingSun", {2.981f, 0.508f}},
+        {"Island", "FishingIsland", {3.924f, -0.456f}},
+        {"WaterTop", "FishingWaterTop", {1.3f, -0.7875f}},
+        {"WaterMiddle", "FishingWaterMiddle", {1.3f, -1.1775f}},
+        {"WaterLow", "FishingWaterLow", {1.3f, -1.743f}},
+        {"WaterDeep", "FishingWaterDeep", {1.3f, -2.358f}},
+    };
+    float z = 0;
+    for (const auto& piece : pieces) {
+        AddSprite(sea, piece.name, piece.sprite, {piece.at.x, piece.at.y, z});
+        z -= 0.01f;  // each in front of the one before
+    }
+    const Vector2 ripples[] = {{-2.27f, -0.85f}, {-1.04f, -1.0f},  {0.35f, -0.89f}, {1.58f, -1.08f},
+                               {2.9f, -0.93f},   {4.13f, -1.05f},  {-1.65f, -1.4f}, {1.06f, -1.52f},
+                               {3.68f, -1.44f},  {-0.18f, -1.83f}, {2.27f, -1.91f}, {4.74f, -1.75f}};
+    int n = 0;
+    for (const Vector2& at : ripples) {
+        AddSprite(sea, "Ripple" + std::to_string(++n), "FishingRipple", {at.x, at.y, z});
+    }
+    z -= 0.01f;
+    for (int i = 0; i < 3; ++i) {
+        AddSprite(sea, "Seabed" + std::to_string(i + 1), "FishingSeabed",
+                  {-1.4f + 2.8f * static_cast<float>(i), -2.39f, z});
+    }
+}
+
 void BuildScene(GameObject& root, FishingController& view) {
     GameObject& group = AddObject(root, "ItemForScaling", kGroupStart);
     group.transform().setLocalScale(Vector3::one() * kGroupStartScale);
     view.ItemForScaling = group.transform();
 
-    AddSprite(group, "Sea", "FishingSea", {1.3f, -0.75f, kSeaZ});
+    BuildBackdrop(group);
 
     GameObject& skies = group.addChild("Skys");
     const struct {
@@ -182,7 +226,12 @@ void BuildScene(GameObject& root, FishingController& view) {
         view.Ships.push_back(BuildShip(ships, number, view));
     }
 
-    GameObject& wave = AddSprite(group, "Wave", "FishingWave", {0, -0.72f, kWaveZ});
+    // The wave runs 4 units left and back: its pieces reach past both edges all the way.
+    GameObject& wave = AddObject(group, "Wave", {0, kWaterLine - 0.03f, kWaveZ});
+    for (int i = 0; i < kWavePieces; ++i) {
+        AddSprite(wave, "Crest" + std::to_string(i), "FishingWave",
+                  {kWaveFrom + kWavePiece * (static_cast<float>(i) + 0.5f), 0, 0});
+    }
     view.Wave = wave.transform();
 
     // Six fish in four colours, spread under the water.

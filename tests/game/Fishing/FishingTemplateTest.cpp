@@ -178,11 +178,18 @@ TEST_F(FishingTemplateTest, WhatSlidesInWaitsJustPastTheEdgeAndTheShipStandsOnTh
         group().setPosition({place.x, place.y, 0});
         EXPECT_TRUE(OnScreen(*v.CurrentShip.ShipItself)) << scale;
         // The hull's bottom lies under the water line, which the wave covers.
-        EXPECT_LT(v.CurrentShip.ShipItself->bounds().min().y, box(*v.Wave).max().y) << scale;
-        EXPECT_GT(v.CurrentShip.ShipItself->bounds().min().y, box(*v.Wave).min().y) << scale;
+        const engine::Bounds crest = box(v.Wave->child(0));
+        EXPECT_LT(v.CurrentShip.ShipItself->bounds().min().y, crest.max().y) << scale;
+        EXPECT_GT(v.CurrentShip.ShipItself->bounds().min().y, crest.min().y) << scale;
+        // The wave reaches past both edges wherever it runs, from x 0 to -4.
+        const engine::Bounds first = box(v.Wave->child(0));
+        const engine::Bounds last = box(v.Wave->child(v.Wave->childCount() - 1));
+        const float x = v.Wave->position().x;
+        EXPECT_LT(first.min().x - x, -edge) << scale;
+        EXPECT_GT(last.max().x - x - 4, edge) << scale;
     }
     // Zoomed out, the water line lies just above the fish's shallowest depth.
-    const float waterLine = box(*v.Wave).center.y;
+    const float waterLine = box(v.Wave->child(0)).center.y;
     EXPECT_GT(waterLine, -0.026f);
     EXPECT_LT(waterLine, 0.1f);
 }

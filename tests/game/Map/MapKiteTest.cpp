@@ -2,7 +2,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/line_renderer.h"
 #include "game/Core/GameCore.h"
-#include "game/Scenes/Placeholders.h"
 
 namespace camp {
 namespace {
@@ -34,7 +33,7 @@ protected:
         tapPart("Kite");
         EXPECT_GE(driver.runUntil([&] { return find("Main/Kite(Clone)") != nullptr; }, 40), 0);
         engine::Transform& kite = makeKite();
-        get("Main/Kite(Clone)").getComponent<PlaceholderViewController>()->GoTo(ViewsType::Map);
+        shell().NextViewInstantiate(get("Main/Kite(Clone)"), ViewsType::Map);
         EXPECT_GE(driver.runUntil([&] { return get(kMap).activeSelf(); }, 10), 0);
         return kite;
     }

@@ -3,7 +3,6 @@
 
 #include "MapFixture.h"
 #include "engine/audio/audio_source.h"
-#include "game/Scenes/Placeholders.h"
 
 namespace camp {
 namespace {
@@ -115,7 +114,7 @@ TEST_F(MapSpotWalkTest, BackFromAnActivityTheWalkerStandsAtTheSpotAndTheCameraFo
     ASSERT_GE(driver.runUntil([&] { return find("Main/Kite(Clone)") != nullptr; }, 40), 0);
     const std::size_t since = driver.sounds().size();
 
-    get("Main/Kite(Clone)").getComponent<PlaceholderViewController>()->BackToMap();
+    shell().GoBackToMap(get("Main/Kite(Clone)"));
     ASSERT_GE(driver.runUntil([&] { return get(kMap).activeSelf(); }), 0);
     EXPECT_EQ(walker().position().xy(), kiteTarget);
     EXPECT_TRUE(front().activeSelf());

@@ -7,8 +7,10 @@
 #include "game/Controllers/Fishing/FishingController.h"
 #include "game/Controllers/GatheringThings/BagController.h"
 #include "game/Controllers/GatheringThings/GatheringThingsController.h"
+#include "game/Controllers/Kite/KiteController.h"
 #include "game/Controllers/MainMenu/MainMenuController.h"
 #include "game/Controllers/Map/MapController.h"
+#include "game/Controllers/Picnic/PicnicController.h"
 #include "game/Controllers/RoadToTheCamp/RoadToTheCampController.h"
 #include "game/Controllers/Tent/TentController.h"
 #include "game/Controllers/WePutInTheCar/WePutInTheCarConrtoller.h"
@@ -28,7 +30,9 @@ namespace {
 //   before the drive-up and the short walks the layout chooses;
 // - the camp map the continue button makes: it takes taps once the bus has left, and the
 //   family steps out 1 s a member and the bus drives off to x -4 at 1.5 a second, 5.2 s after
-//   it has driven in.
+//   it has driven in;
+// - the picnic: the family's walk in sets the panel off at 3.6 s, and after its 0.5 s wait the
+//   panel slides 0.65 at a unit a second before its items take presses: 4.75 s.
 class DeadTimeTest;
 
 struct DeadTimeCase {
@@ -144,6 +148,18 @@ const DeadTimeCase kCases[] = {
          t.Driver().frames(1);
      },
      [](DeadTimeTest& t) { return t.Get("Map(Clone)").getComponent<MapController>()->IsBoatMoving; }},
+    // The first example has flown in: a tap chooses it.
+    {"Kite", 4, [](DeadTimeTest& t) { return t.Switch(ViewsType::Kite); },
+     [](DeadTimeTest& t) {
+         return t.TapsGetThrough() && t.Get("Kite(Clone)").getComponent<KiteController>()->isCanClicked;
+     },
+     [](DeadTimeTest& t) {
+         t.Driver().tap("Main/Kite(Clone)/Examples/DeltaKite");
+         t.Driver().frames(1);
+     },
+     [](DeadTimeTest& t) {
+         return t.Get("Kite(Clone)").getComponent<KiteController>()->isSelectedKiteExample;
+     }},
     {"Map", 4, [](DeadTimeTest& t) { return t.Switch(ViewsType::Map); },
      [](DeadTimeTest& t) {
          return t.TapsGetThrough() && t.Get("Map(Clone)").getComponent<MapController>()->isCanTappedOnGarden;
@@ -165,6 +181,21 @@ const DeadTimeCase kCases[] = {
      },
      [](DeadTimeTest& t) {
          return t.Get("Tent(Clone)").getComponent<TentController>()->countClickedTentSideView == 1;
+     }},
+    // The panel stands still with the three cloths: one laid on the table ends the phase.
+    {"Picnic", 4.8, [](DeadTimeTest& t) { return t.Switch(ViewsType::Picnic); },
+     [](DeadTimeTest& t) {
+         return t.TapsGetThrough() &&
+                t.Get("Picnic(Clone)").getComponent<PicnicController>()->isCanMovingItems;
+     },
+     [](DeadTimeTest& t) {
+         // A cloth hangs 0.25 left of and 0.22 above the finger; the table's middle is (0, -0.3).
+         t.Driver().drag("Main/Picnic(Clone)/RightBorder/PanelForItems/PanelForItemsPlace0",
+                         engine::Vector2{0.25f, -0.52f}, 12);
+         t.Driver().frames(1);
+     },
+     [](DeadTimeTest& t) {
+         return !t.Get("Picnic(Clone)").getComponent<PicnicController>()->isCanMovingItems;
      }},
     // The equipment panel has slid in after the zoom: a category tap brings out its choices.
     {"Fishing", 4, [](DeadTimeTest& t) { return t.Switch(ViewsType::Fishing); },
