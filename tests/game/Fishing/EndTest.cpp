@@ -3,7 +3,6 @@
 namespace camp {
 namespace {
 
-using engine::Vector2;
 using engine::Vector3;
 
 class EndTest : public testing::FishingTest {

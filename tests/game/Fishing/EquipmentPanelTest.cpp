@@ -4,7 +4,6 @@
 namespace camp {
 namespace {
 
-using engine::Vector3;
 using EquipmentPanelTest = testing::FishingTest;
 
 const std::vector<std::string> kShips{"Ship 01 icon", "Ship 02 icon", "Ship 03 Icon", "Ship 04 Icon"};
