@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "app/options.h"
+#include "engine/platform/platform.h"
 #include "engine/render/image.h"
 #include "engine/render/png.h"
 #include "engine/render/rasterizer.h"
@@ -20,6 +21,20 @@ namespace {
 
 constexpr int kHeadlessWidth = 1920;
 constexpr int kHeadlessHeight = 1080;
+// The fake plugin's record, bounded: the program may run for hours.
+constexpr std::size_t kPluginRecordKept = 1024;
+
+// Registers the game; false, with the reason on stderr, when it has no such scene.
+bool setUp(engine::Scene& scene, int sceneIndex) {
+    scene.platform().plugin().keepLatest(kPluginRecordKept);
+    camp::RegisterGame(scene);
+    if (!scene.hasScene(sceneIndex)) {
+        std::cerr << "camptrip: there is no scene " << sceneIndex << " (the splash is 0, the main menu "
+                  << camp::kMainSceneIndex << ")\n";
+        return false;
+    }
+    return true;
+}
 
 int writeScreenshot(engine::Scene& scene, const std::filesystem::path& path) {
     engine::Image image(scene.screen().width(), scene.screen().height());
@@ -40,8 +55,10 @@ int runHeadless(const camp::app::Options& options, const std::string& script) {
     driverOptions.settingsDirectory = options.settings;
     driverOptions.echoLog = true;
     engine::testing::Driver driver(driverOptions);
-    camp::RegisterGame(driver.scene());
-    driver.loadScene(camp::kMainSceneIndex);
+    if (!setUp(driver.scene(), options.scene)) {
+        return 2;
+    }
+    driver.loadScene(options.scene);
 
     bool passed = true;
     if (options.script) {
@@ -67,14 +84,16 @@ int runWindowed(const camp::app::Options& options) {
     // Each play differs unless a seed is asked for.
     scene.random().seed(options.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
-    camp::RegisterGame(scene);
+    if (!setUp(scene, options.scene)) {
+        return 2;
+    }
 
     frontend::WindowOptions window;
     window.width = options.screenWidth.value_or(window.width);
     window.height = options.screenHeight.value_or(window.height);
     window.frames = options.frames;
     window.screenshot = options.screenshot;
-    return frontend::runWindow(scene, window, [&] { scene.loadScene(camp::kMainSceneIndex); });
+    return frontend::runWindow(scene, window, [&] { scene.loadScene(options.scene); });
 }
 
 }  // namespace

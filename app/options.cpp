@@ -20,6 +20,9 @@ std::optional<T> whole(std::string_view s, T min, T max) {
     return v;
 }
 
+// Far above any scene the game has; which ones exist is checked when the game is registered.
+constexpr int kMaxSceneIndex = 999;
+
 }  // namespace
 
 std::string usageText() {
@@ -30,6 +33,8 @@ std::string usageText() {
            "  --script FILE      run a scenario file headless (implies --headless) and print\n"
            "                     its results; the exit status is 1 when an expectation failed,\n"
            "                     2 when the file cannot be read\n"
+           "  --scene N          open the scene of that index: 0 the logo splash (default),\n"
+           "                     1 the main menu\n"
            "  --seed N           seed of the game's random numbers (headless default 1)\n"
            "  --fps N            frame rate of headless runs (default 60)\n"
            "  --screen WxH       screen size in pixels (default 1920x1080 headless, a 1280x720\n"
@@ -95,6 +100,14 @@ std::variant<Options, std::string> parseOptions(std::span<const char* const> arg
                 return "--seed needs a whole number, got '" + std::string(v.value_or("")) + "'";
             }
             o.seed = *n;
+        } else if (name == "--scene") {
+            const auto v = value();
+            const auto n = v ? whole<int>(*v, 0, kMaxSceneIndex) : std::nullopt;
+            if (!n) {
+                return "--scene needs a scene index from 0 to " + std::to_string(kMaxSceneIndex) + ", got '" +
+                       std::string(v.value_or("")) + "'";
+            }
+            o.scene = *n;
         } else if (name == "--fps" || name == "--frames") {
             const auto v = value();
             const bool isFps = name == "--fps";

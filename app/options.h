@@ -14,6 +14,8 @@ struct Options {
     bool headless = false;
     std::optional<std::filesystem::path> script;
     std::optional<std::uint64_t> seed;
+    // The scene the program opens: the splash (0) unless asked.
+    int scene = 0;
     int fps = 60;
     std::optional<int> screenWidth;
     std::optional<int> screenHeight;

@@ -16,9 +16,11 @@
 #include "game/Core/GameCore.h"
 #include "game/Scenes/MainScene.h"
 #include "game/Scenes/Placeholders.h"
+#include "game/Scenes/SplashScene.h"
 #include "game/Services/Ads/Ads.h"
 #include "game/Services/Extra/Extra.h"
 #include "game/Services/PluginStandIn.h"
+#include "game/Services/Preloader/MarnPreloader.h"
 
 namespace camp {
 
@@ -54,12 +56,14 @@ void RegisterGame(engine::Scene& scene) {
     templates.add(engine::Template{
         "_MarnExtra", [](engine::GameObject& root) { root.addComponent<Marn::Extra::MarnExtra>(); }});
 
+    scene.registerScene(kSplashSceneIndex, BuildSplashScene);
     scene.registerScene(kMainSceneIndex, BuildMainScene);
 }
 
 void ResetGameStatics() {
     GameCore::ResetForTests();
     Marn::PluginStandIn::ResetForTests();
+    Marn::Preloader::MarnPreloader::ResetForTests();
 }
 
 }  // namespace camp

@@ -50,7 +50,7 @@ public:
 
     const RecentLog<SoundEvent>& log() const { return log_; }
 
-    // Frame phase 7.
+    // Frame phase 8.
     void endFrame();
 
 private:

@@ -1,6 +1,11 @@
 #pragma once
 // The engine's log: two levels, written to stderr unless a sink is installed (tests capture it).
+//
+// Thread-safe: lines may come from any thread (the plugin's threads log refused reports). One
+// line is written whole before the next; the sink is called under the log's lock, one line at
+// a time, so a sink needs no lock of its own. A sink may log again (the line goes through it).
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,3 +23,10 @@ void error(std::string_view message);
 Sink setSink(Sink sink);
 
 }  // namespace engine::log
+
+namespace engine {
+
+// The message of an exception, for the log.
+std::string describeException(const std::exception_ptr& error);
+
+}  // namespace engine

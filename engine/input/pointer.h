@@ -2,7 +2,7 @@
 // The one pointer (mouse or finger), and how its presses reach the game.
 //
 // The front end (or the test driver) reports presses, moves and releases in screen pixels,
-// origin at the bottom left. They are queued and dispatched in frame phase 3, in order:
+// origin at the bottom left. They are queued and dispatched in frame phase 4, in order:
 //   down  goes to exactly one collider: the front-most live collider that takes the pointer
 //         under the point (Physics2D::pointerTargetAt). A collider with no handler still
 //         swallows the press. Nothing under the point: the press goes nowhere.
@@ -47,7 +47,7 @@ public:
     // What the current press went to, if anything.
     GameObject* pressedObject() const { return pressed_.get(); }
 
-    // Frame phase 3.
+    // Frame phase 4.
     void dispatch();
     void reset();
 

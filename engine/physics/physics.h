@@ -1,7 +1,7 @@
 #pragma once
 // The scene's 2D physics: the registry of colliders, point queries, and trigger contacts.
 //
-// Trigger contacts, computed once per frame (frame phase 2) between live colliders that take
+// Trigger contacts, computed once per frame (frame phase 3) between live colliders that take
 // part in contacts:
 //   enter  on the first frame a pair overlaps (also when a collider is enabled or shown while
 //          already overlapping);
@@ -33,7 +33,7 @@ public:
     // the one registered last. nullptr when there is none.
     Collider2D* pointerTargetAt(Vector2 world) const;
 
-    // Frame phase 2.
+    // Frame phase 3.
     void updateContacts();
 
     std::size_t contactCount() const { return contacts_.size(); }

@@ -12,6 +12,8 @@
 //                is live, so after every onCreated of the same instantiation.
 //   update       behaviours: every frame while live, in the order the behaviours were created.
 //   lateUpdate   behaviours: every frame while live, after all routines have resumed.
+//   onApplicationPause  behaviours: while live, when the application is paused (minimised) or
+//                resumed, at the start of the frame after (Scene::reportApplicationPause).
 //   onHidden     each time a live component stops being live: its object (or an ancestor) is
 //                hidden, it is disabled, or its object is destroyed while live.
 //   onDestroyed  once, when the component or its object is destroyed (at the end of the frame).
@@ -89,6 +91,7 @@ public:
     virtual void onStart() {}
     virtual void update() {}
     virtual void lateUpdate() {}
+    virtual void onApplicationPause(bool /*isPaused*/) {}
 
     // Pointer events, for a collider on this behaviour's object (see engine/input/pointer.h).
     virtual void onPointerDown() {}

@@ -8,16 +8,6 @@
 
 namespace engine {
 
-std::string describeException(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "an exception that is not a std::exception";
-    }
-}
-
 void reportHookException(const Component& component, std::string_view hook) noexcept {
     try {
         log::error(component.gameObject().path() + ": " + std::string(hook) +

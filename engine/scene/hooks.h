@@ -6,16 +6,13 @@
 // work ends there and the engine goes on as if it had returned. The frame is never left
 // half done, and nothing of the game has to guard the engine against itself.
 
-#include <exception>
-#include <string>
 #include <string_view>
+
+#include "engine/core/log.h"  // describeException
 
 namespace engine {
 
 class Component;
-
-// The message of an exception, for the log.
-std::string describeException(const std::exception_ptr& error);
 
 // Logs the exception being handled, for a hook of `component`. Call only inside a catch.
 void reportHookException(const Component& component, std::string_view hook) noexcept;

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/input/pointer.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_catalog.h"
 #include "engine/scene/hooks.h"
@@ -27,11 +28,14 @@ Scene::Scene()
       pointer_(std::make_unique<Pointer>(*this)),
       audio_(std::make_unique<Audio>(*this)),
       settings_(std::make_unique<Settings>()),
-      sprites_(std::make_unique<SpriteCatalog>()) {
+      sprites_(std::make_unique<SpriteCatalog>()),
+      platform_(std::make_unique<Platform>()) {
     gCurrent = this;
 }
 
 Scene::~Scene() {
+    // The plugin's threads first: no report may arrive while the objects go.
+    platform_->shutdown();
     clear();
     if (gCurrent == this) {
         gCurrent = nullptr;
@@ -544,25 +548,28 @@ void Scene::runFrame(double deltaTime) {
         InFrame(const InFrame&) = delete;
         InFrame& operator=(const InFrame&) = delete;
     } inFrame{inFrame_};
-    {  // 1. start hooks that are due
+    {  // 1. reports handed over from other threads
+        platform_->handover().drain();
+    }
+    {  // 2. start hooks that are due
         runStarts();
     }
-    {  // 2. trigger contacts
+    {  // 3. trigger contacts
         physics_->updateContacts();
     }
-    {  // 3. pointer events
+    {  // 4. pointer events
         pointer_->dispatch();
     }
-    {  // 4. updates
+    {  // 5. updates
         runUpdates();
     }
-    {  // 5. routines
+    {  // 6. routines
         scheduler_.resumeDue();
     }
-    {  // 6. late updates
+    {  // 7. late updates
         runLateUpdates();
     }
-    {  // 7. deferred destroys, then a pending scene load
+    {  // 8. deferred destroys, then a pending scene load
         flushDestroys();
         audio_->endFrame();
         if (pendingSceneLoad_ >= 0) {
@@ -572,7 +579,23 @@ void Scene::runFrame(double deltaTime) {
     }
 }
 
+void Scene::reportApplicationPause(bool isPaused) {
+    platform_->handover().post([this, isPaused] { tellApplicationPause(isPaused); });
+}
+
+void Scene::tellApplicationPause(bool isPaused) {
+    // A snapshot of handles: a handler may destroy or add behaviours.
+    std::vector<Ref<Behaviour>> told(behaviours_.begin(), behaviours_.end());
+    for (const Ref<Behaviour>& ref : told) {
+        Behaviour* b = ref.get();
+        if (b != nullptr && b->isLive() && !b->gameObject().isDestroyPending()) {
+            callHook(*b, "onApplicationPause", [b, isPaused] { b->onApplicationPause(isPaused); });
+        }
+    }
+}
+
 void Scene::clear() {
+    platform_->handover().clear();
     const std::vector<GameObject*> oldRoots = roots_;
     for (GameObject* root : oldRoots) {
         if (!root->dying()) {

@@ -2,19 +2,23 @@
 // The scene: every object, the frame loop and the services the objects use.
 //
 // One frame, in this order (runFrame):
-//   1. start hooks that are due (behaviours live for the first time)
-//   2. trigger contacts (enter, stay, exit)
-//   3. pointer events (down, drag, up)
-//   4. update of every live behaviour, in creation order
-//   5. routines whose wait is over, in start order
-//   6. late update of every live behaviour
-//   7. deferred destroys, then a pending scene load
+//   1. reports handed over from other threads (the plugin's, pause and resume), in order of
+//      arrival (engine/platform/handover.h)
+//   2. start hooks that are due (behaviours live for the first time)
+//   3. trigger contacts (enter, stay, exit)
+//   4. pointer events (down, drag, up)
+//   5. update of every live behaviour, in creation order
+//   6. routines whose wait is over, in start order
+//   7. late update of every live behaviour
+//   8. deferred destroys, then a pending scene load
 // The caller then draws the frame (presentation is not part of the scene). The order is
 // pinned by tests/engine/scene/frame_order_test.cpp: a new phase goes into both.
 //
 // Loops that call game code walk a snapshot: objects or behaviours added during a phase take
-// part from the next frame. Destroys are queued and flushed in phase 7, because handlers
+// part from the next frame. Destroys are queued and flushed in phase 8, because handlers
 // earlier in the frame may still look the object up. Find skips objects pending destruction.
+// Reports come first so that what they change is seen by the whole frame; one that loads a
+// scene has it loaded at that frame's end, like any other load inside a frame.
 //
 // Errors: an exception that escapes a hook, an event handler or a routine is caught where the
 // engine called it (engine/scene/hooks.h, engine/scene/routine.h), logged as an error with the
@@ -27,6 +31,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +50,18 @@ class Audio;
 class Settings;
 class SpriteCatalog;
 class Camera;
+class Platform;
+
+// How the device is held. The first four are the device's own; AutoRotation and Unknown are
+// what a device may report when it follows the sensor, or reports nothing.
+enum class ScreenOrientation : std::uint8_t {
+    Portrait,
+    PortraitUpsideDown,
+    LandscapeLeft,
+    LandscapeRight,
+    AutoRotation,
+    Unknown,
+};
 
 // The screen in pixels. A zero size (a minimised window) never reaches the game: the last
 // non-zero size is kept.
@@ -59,10 +76,19 @@ public:
             height_ = height;
         }
     }
+    // Portrait when taller than wide, else LandscapeLeft, unless one is set (a device, a test).
+    ScreenOrientation orientation() const {
+        if (orientation_) {
+            return *orientation_;
+        }
+        return height_ > width_ ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
+    }
+    void setOrientation(std::optional<ScreenOrientation> orientation) { orientation_ = orientation; }
 
 private:
     int width_ = 1920;
     int height_ = 1080;
+    std::optional<ScreenOrientation> orientation_;
 };
 
 class Scene {
@@ -95,12 +121,15 @@ public:
     SpriteCatalog& sprites() { return *sprites_; }
     const SpriteCatalog& sprites() const { return *sprites_; }
     Scheduler& scheduler() { return scheduler_; }
+    // The handover queue, the bridge, the plugin and the OS services (engine/platform/platform.h).
+    Platform& platform() { return *platform_; }
     TemplateRegistry& templates() { return templates_; }
     // The first enabled camera on an active object; nullptr when there is none.
     Camera* mainCamera() const;
 
     // --- scenes by index
     void registerScene(int index, SceneBuild build);
+    bool hasScene(int index) const { return sceneBuilds_.contains(index); }
     // Inside a frame the load happens at the frame's end; outside a frame, at once.
     void loadScene(int index);
     int sceneIndex() const { return sceneIndex_; }
@@ -153,7 +182,12 @@ public:
     void runFrame(double deltaTime);
     bool isInFrame() const { return inFrame_; }
 
-    // Destroys everything, kept objects included, and resets time (tests).
+    // The application was paused (minimised) or resumed; from any thread. Every live behaviour
+    // hears it (onApplicationPause) in the first phase of the next frame.
+    void reportApplicationPause(bool isPaused);
+
+    // Destroys everything, kept objects included, drops the reports not yet handed over, and
+    // resets time (tests).
     void clear();
 
 private:
@@ -181,6 +215,7 @@ private:
     void runStarts();
     void runUpdates();
     void runLateUpdates();
+    void tellApplicationPause(bool isPaused);
     void flushDestroys();
     void destroyNow(GameObject& object);
     void loadSceneNow(int index);
@@ -195,6 +230,7 @@ private:
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<SpriteCatalog> sprites_;
+    std::unique_ptr<Platform> platform_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;

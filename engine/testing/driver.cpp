@@ -11,6 +11,7 @@
 #include "engine/core/mathf.h"
 #include "engine/input/pointer.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/storage/settings.h"
 
@@ -31,7 +32,10 @@ std::filesystem::path freshTempDirectory() {
 
 Driver::Driver(DriverOptions options) : options_(std::move(options)) {
     previousSink_ = log::setSink([this](log::Level level, std::string_view text) {
-        logs_.push_back({level, std::string(text)});
+        {
+            const std::lock_guard guard(logsMutex_);
+            logs_.push_back({level, std::string(text)});
+        }
         if (options_.echoLog) {
             std::cerr << (level == log::Level::Warning ? "warning: " : "error: ") << text << '\n';
         }
@@ -56,8 +60,25 @@ Driver::~Driver() {
     }
 }
 
+std::vector<LogLine> Driver::logs() const {
+    const std::lock_guard guard(logsMutex_);
+    return logs_;
+}
+
+void Driver::clearLogs() {
+    const std::lock_guard guard(logsMutex_);
+    logs_.clear();
+}
+
+bool Driver::quitRequested() const {
+    return scene_->platform().os().isQuitRequested();
+}
+
 void Driver::frames(int n) {
     for (int i = 0; i < n; ++i) {
+        if (quitRequested()) {
+            return;
+        }
         if (frameLimit_ && framesRun_ >= *frameLimit_) {
             frameLimitReached_ = true;
             return;

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,7 +64,8 @@ public:
     // As many frames as the time takes at the frame rate, rounded to the nearest.
     void seconds(double s);
     // Runs frames until the predicate holds (checked before each frame). Returns the number of
-    // frames run, or -1 when it did not hold within maxSeconds (or the frame bound came first).
+    // frames run, or -1 when it did not hold within maxSeconds (or the run stopped first: the
+    // frame bound, or the game asked to quit).
     template <class Pred>
     int runUntil(Pred pred, double maxSeconds = 30) {
         const int limit = framesIn(maxSeconds);
@@ -73,7 +75,7 @@ public:
             }
             if (i < limit) {
                 frames(1);
-                if (frameLimitReached_) {
+                if (hasStopped()) {
                     return -1;
                 }
             }
@@ -89,6 +91,13 @@ public:
     // bound runs nothing and makes frameLimitReached() true until the next limitFrames.
     void limitFrames(std::optional<std::int64_t> n);
     bool frameLimitReached() const { return frameLimitReached_; }
+
+    // --- quitting
+    // The game asked to quit (OsServices::requestQuit): the frame it asked in was the last;
+    // asking for more runs nothing.
+    bool quitRequested() const;
+    // No frame runs any more: the bound was reached, or the game asked to quit.
+    bool hasStopped() const { return frameLimitReached_ || quitRequested(); }
 
     // --- objects
     GameObject* find(std::string_view pathOrName) const;
@@ -115,8 +124,9 @@ public:
     const RecentLog<SoundEvent>& sounds() const { return scene_->audio().log(); }
     // Clip names started since the given index into sounds().
     std::vector<std::string> clipsStarted(std::size_t since = 0) const;
-    const std::vector<LogLine>& logs() const { return logs_; }
-    void clearLogs() { logs_.clear(); }
+    // The log lines so far, a copy: lines may come from the plugin's threads while it is read.
+    std::vector<LogLine> logs() const;
+    void clearLogs();
 
 private:
     Vector2 toScreen(Vector2 world) const;
@@ -127,6 +137,7 @@ private:
     std::int64_t framesRun_ = 0;
     std::optional<std::int64_t> frameLimit_;  // in framesRun_
     bool frameLimitReached_ = false;
+    mutable std::mutex logsMutex_;  // guards logs_
     std::vector<LogLine> logs_;
     log::Sink previousSink_;
     std::optional<std::filesystem::path> tempSettings_;

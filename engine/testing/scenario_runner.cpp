@@ -286,6 +286,12 @@ void ScenarioRunner::runLine(const Line& line) {
                        " frames (--max-frames); the rest is not run");
         stopped_ = true;
     }
+    if (driver_->quitRequested() && !stopped_) {
+        // The game's own way out, not a failure.
+        *out_ << (line.source != nullptr && !line.source->label.empty() ? line.source->label + " " : "")
+              << "line " << line.number << ": the game asked to quit; the rest is not run" << std::endl;
+        stopped_ = true;
+    }
 }
 
 // --- helpers
@@ -382,7 +388,7 @@ void ScenarioRunner::until(const Line& line) {
         },
         within);
     if (ran < 0) {
-        if (!driver_->frameLimitReached()) {  // else the bound's failure says it all
+        if (!driver_->hasStopped()) {  // else the bound's failure, or the quit, says it all
             fail(line, "not within " + fixed4(static_cast<float>(within)) + " s; " + last.seen);
         }
         return;

@@ -60,8 +60,9 @@
 // FILE relative to the first script's folder) and the run goes on; an action that cannot be
 // done (nothing to tap, no such object to dump, a file that cannot be read) and a malformed
 // line are failures too, never a crash. A command that asks for a frame past the run's frame
-// bound fails and ends the run: no script runs for ever. The last line printed is
-// `N passed, N failed`.
+// bound fails and ends the run: no script runs for ever. When the game asks to quit
+// (OsServices::requestQuit), the run ends after that frame without a failure, saying so. The
+// last line printed is `N passed, N failed`.
 
 #include <cstddef>
 #include <cstdint>

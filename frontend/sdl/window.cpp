@@ -11,12 +11,14 @@
 
 #include "engine/core/vector.h"
 #include "engine/input/pointer.h"
+#include "engine/platform/platform.h"
 #include "engine/render/image.h"
 #include "engine/render/png.h"
 #include "engine/render/rasterizer.h"
 #include "engine/scene/scene.h"
 #include "frontend/sdl/audio_device.h"
 #include "frontend/sdl/screen_mapping.h"
+#include "frontend/sdl/sdl_os.h"
 
 namespace frontend {
 
@@ -182,6 +184,21 @@ private:
     std::optional<SDL_FingerID> finger_;
 };
 
+// Minimising pauses the application and restoring resumes it; a restore from a maximised
+// window (no pause before it) tells the game nothing.
+class ApplicationPause {
+public:
+    void follow(engine::Scene& scene, bool minimised) {
+        if (minimised != paused_) {
+            paused_ = minimised;
+            scene.reportApplicationPause(minimised);
+        }
+    }
+
+private:
+    bool paused_ = false;
+};
+
 }  // namespace
 
 int runWindow(engine::Scene& scene, const WindowOptions& options, const std::function<void()>& start) {
@@ -215,8 +232,10 @@ int runWindow(engine::Scene& scene, const WindowOptions& options, const std::fun
     picture.fitWindow(scene);
     AudioDevice sound(scene.audio());
     PointerInput input(window.get(), scene.pointer(), picture);
+    scene.platform().setOs(std::make_unique<SdlOs>());
     start();
 
+    ApplicationPause pause;
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     bool first = true;
@@ -227,6 +246,9 @@ int runWindow(engine::Scene& scene, const WindowOptions& options, const std::fun
                 quit = true;
             } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 picture.fitWindow(scene);
+            } else if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                                                     e.window.event == SDL_WINDOWEVENT_RESTORED)) {
+                pause.follow(scene, e.window.event == SDL_WINDOWEVENT_MINIMIZED);
             } else {
                 input.handle(e);
             }
@@ -241,6 +263,9 @@ int runWindow(engine::Scene& scene, const WindowOptions& options, const std::fun
         first = false;
         sound.feed();
         picture.show(scene);
+        if (scene.platform().os().isQuitRequested()) {
+            break;  // the game's own quit: after its frame, never inside a handler
+        }
         if (!hasVsync) {
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
             if (spent < kPacedFrameTime) {

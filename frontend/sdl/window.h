@@ -9,6 +9,9 @@
 //   to 60 a second where it does not.
 // - No audio device: the game plays silently, with one warning in the log.
 // - No display: nothing runs; a message on stderr suggests --headless.
+// - The scene's OS services become the desktop form (frontend/sdl/sdl_os.h) before `start`.
+//   Minimising the window pauses the application, restoring it resumes it
+//   (Scene::reportApplicationPause). A quit the game asks for ends the loop after that frame.
 
 #include <filesystem>
 #include <functional>

@@ -12,7 +12,7 @@ function(check_start name warning value)
     string(APPEND script "expect log \"${warning}\"\n")
   endif()
   file(WRITE ${dir}.scn "${script}")
-  execute_process(COMMAND ${CAMPTRIP} --headless --settings ${dir} --script ${dir}.scn --frames 2
+  execute_process(COMMAND ${CAMPTRIP} --headless --scene 1 --settings ${dir} --script ${dir}.scn --frames 2
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${name}: the game did not start cleanly (${status}):\n${out}\n${err}")

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/physics/collider.h"
+#include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
@@ -138,16 +139,18 @@ TEST_F(FrameOrderTest, OneFrameRunsItsPhasesInTheWrittenOrder) {
     tickerProbe.loadFromUpdate = 5;
     tickerProbe.startRoutine(tickerProbe.ResumeNextFrame());
     scene.destroy(doomed);
+    scene.platform().handover().post([] { trace("report"); });
     driver.frames(1);
 
     EXPECT_EQ(trace_, (std::vector<std::string>{
-                          "start",                                              // 1. start hooks due
-                          "contact exit", "contact stay", "contact enter",      // 2. contacts, by pair
-                          "pointer down",                                       // 3. pointer events
-                          "update",                                             // 4. updates
-                          "routine",                                            // 5. routine resumes
-                          "late update",                                        // 6. late updates
-                          "Doomed destroyed", "Swept destroyed", "scene load",  // 7. destroys, load
+                          "report",                                             // 1. handed over
+                          "start",                                              // 2. start hooks due
+                          "contact exit", "contact stay", "contact enter",      // 3. contacts, by pair
+                          "pointer down",                                       // 4. pointer events
+                          "update",                                             // 5. updates
+                          "routine",                                            // 6. routine resumes
+                          "late update",                                        // 7. late updates
+                          "Doomed destroyed", "Swept destroyed", "scene load",  // 8. destroys, load
                       }));
 }
 

@@ -1,0 +1,11 @@
+#include "game/Services/Preloader/MarnPreloaderCanvas.h"
+
+namespace Marn::Preloader {
+
+void MarnPreloaderCanvas::SetActive(bool _isActive) {
+    if (engine::GameObject* o = mh_obj.get()) {
+        o->setActive(_isActive);
+    }
+}
+
+}  // namespace Marn::Preloader
