@@ -7,6 +7,7 @@
 #include "game/Controllers/Boat/BoatTemplate.h"
 #include "game/Controllers/Bonfire/BonfireTemplate.h"
 #include "game/Controllers/Butterflies/ButterfliesTemplate.h"
+#include "game/Controllers/Fishing/FishingTemplate.h"
 #include "game/Controllers/GatheringThings/GatheringThingsTemplate.h"
 #include "game/Controllers/Kite/KiteTemplate.h"
 #include "game/Controllers/Map/MapTemplate.h"
@@ -56,6 +57,7 @@ void RegisterGame(engine::Scene& scene) {
     templates.add(BoatTemplate());
     templates.add(BonfireTemplate());
     templates.add(ButterfliesTemplate());
+    templates.add(FishingTemplate());
 
     templates.add(engine::Template{
         "_MarnAds", [](engine::GameObject& root) { root.addComponent<Marn::Ads::MarnAds>(); }});

@@ -9,6 +9,7 @@
 #include "game/Controllers/Bonfire/BonfireController.h"
 #include "game/Controllers/Bonfire/PieceController.h"
 #include "game/Controllers/Butterflies/ButterfliesController.h"
+#include "game/Controllers/Fishing/FishingController.h"
 #include "game/Controllers/GatheringThings/BagController.h"
 #include "game/Controllers/GatheringThings/GatheringThingsController.h"
 #include "game/Controllers/Kite/KiteController.h"
@@ -278,6 +279,17 @@ const DeadTimeCase kCases[] = {
              .getComponent<bonfire::PieceController>()
              ->IsReported();
      }},
+    // The equipment panel has slid in after the zoom: a category tap brings out its choices.
+    {"Fishing", 4, [](DeadTimeTest& t) { return t.Switch(ViewsType::Fishing); },
+     [](DeadTimeTest& t) {
+         return t.TapsGetThrough() &&
+                t.Get("Fishing(Clone)").getComponent<FishingController>()->isCanSelectedItem;
+     },
+     [](DeadTimeTest& t) {
+         t.Driver().tap("Main/Fishing(Clone)/RightBorder/Panel/Ships");
+         t.Driver().frames(1);
+     },
+     [](DeadTimeTest& t) { return t.Get("Fishing(Clone)").getComponent<FishingController>()->IsPanelShow; }},
 };
 
 TEST_P(DeadTimeTest, TheFirstInputThatActsComesSoonAfterTheViewAppears) {
