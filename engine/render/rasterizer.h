@@ -11,7 +11,9 @@
 // that pose, with everything below them: moved and turned in their own units, and showing
 // the pose's sprite in place of their own.
 // The picture is the image's own size: it spans twice the camera's orthographic size from
-// top to bottom and the image's aspect across. With no camera it is black.
+// top to bottom and the image's aspect across. With no camera it is black. drawDisplay draws
+// what the display shows: the picture at the screen's size in its place, with black bars
+// around it where the screen does not fill the display (engine/scene/screen.h).
 //
 // Speed: each look is baked once per pixel size (engine/render/look_baker.h) and kept, and
 // drawn by copying or sampling that bitmap; a renderer whose size keeps changing is baked at
@@ -53,6 +55,8 @@ public:
     Rasterizer& operator=(const Rasterizer&) = delete;
 
     void draw(const Scene& scene, Image& image);
+    // Into an image of the display's size (the image is resized to it).
+    void drawDisplay(const Scene& scene, Image& display);
 
     void clearCache();
     std::size_t cachedBytes() const { return cachedBytes_; }
@@ -161,6 +165,7 @@ private:
     std::vector<Animator::TargetPose> poses_;  // one per posed target
     CoverageMask mask_;
     bool hasMask_ = false;
+    Image screenImage_;  // drawDisplay's picture, when there are bars
     View view_;
 };
 
