@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "app/options.h"
+#include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "engine/render/image.h"
 #include "engine/render/png.h"
@@ -37,8 +38,8 @@ bool setUp(engine::Scene& scene, int sceneIndex) {
 }
 
 int writeScreenshot(engine::Scene& scene, const std::filesystem::path& path) {
-    engine::Image image(scene.screen().width(), scene.screen().height());
-    engine::Rasterizer().draw(scene, image);
+    engine::Image image;
+    engine::Rasterizer().drawDisplay(scene, image);
     if (const std::string error = engine::writePng(image, path); !error.empty()) {
         std::cerr << "camptrip: " << error << '\n';
         return 1;
@@ -91,6 +92,7 @@ int runWindowed(const camp::app::Options& options) {
     frontend::WindowOptions window;
     window.width = options.screenWidth.value_or(window.width);
     window.height = options.screenHeight.value_or(window.height);
+    window.fullscreen = options.fullscreen;
     window.frames = options.frames;
     window.screenshot = options.screenshot;
     return frontend::runWindow(scene, window, [&] { scene.loadScene(options.scene); });
@@ -106,6 +108,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto& options = std::get<camp::app::Options>(parsed);
+    engine::log::setVerbose(options.verbose);
     if (options.help) {
         std::cout << camp::app::usageText();
         return 0;

@@ -38,7 +38,10 @@ std::string usageText() {
            "  --seed N           seed of the game's random numbers (headless default 1)\n"
            "  --fps N            frame rate of headless runs (default 60)\n"
            "  --screen WxH       screen size in pixels (default 1920x1080 headless, a 1280x720\n"
-           "                     window otherwise)\n"
+           "                     window otherwise); the game keeps to shapes from 16:9 to 21:9\n"
+           "                     and shows bars beside or above and below it on others\n"
+           "  --fullscreen       open the window fullscreen (F11 or Alt+Enter toggles it,\n"
+           "                     Escape leaves it)\n"
            "  --frames N         run N frames, then exit (after the script, if any)\n"
            "  --max-frames N     a script that runs more frames fails there (default " +
            std::to_string(engine::testing::kDefaultMaxFrames) +
@@ -47,6 +50,8 @@ std::string usageText() {
            "  --screenshot PATH  write the last frame as a PNG picture\n"
            "  --settings DIR     where the stored setting lives (default ~/.local/share/camptrip;\n"
            "                     headless runs use a fresh temporary one unless this is given)\n"
+           "  --verbose          print the game's notes too (services made, and the like), and\n"
+           "                     the sound libraries' own messages\n"
            "  --help             show this text\n";
 }
 
@@ -80,11 +85,11 @@ std::variant<Options, std::string> parseOptions(std::span<const char* const> arg
                 return *e;
             }
             o.help = true;
-        } else if (name == "--headless") {
+        } else if (name == "--headless" || name == "--fullscreen" || name == "--verbose") {
             if (auto e = flag()) {
                 return *e;
             }
-            o.headless = true;
+            (name == "--headless" ? o.headless : name == "--fullscreen" ? o.fullscreen : o.verbose) = true;
         } else if (name == "--script" || name == "--screenshot" || name == "--settings") {
             const auto v = value();
             if (!v || v->empty()) {
@@ -153,6 +158,9 @@ std::variant<Options, std::string> parseOptions(std::span<const char* const> arg
     }
     if (o.headless && !o.script && !o.frames && !o.help) {
         return "--headless needs --script FILE or --frames N";
+    }
+    if (o.headless && o.fullscreen && !o.help) {
+        return "--fullscreen needs the window, not --headless or --script";
     }
     return o;
 }

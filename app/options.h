@@ -12,6 +12,9 @@ namespace camp::app {
 
 struct Options {
     bool headless = false;
+    bool fullscreen = false;
+    // Notes a player has no use for (services made, say) are printed too.
+    bool verbose = false;
     std::optional<std::filesystem::path> script;
     std::optional<std::uint64_t> seed;
     // The scene the program opens: the splash (0) unless asked.

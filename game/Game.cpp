@@ -64,8 +64,11 @@ void RegisterGame(engine::Scene& scene) {
     templates.add(engine::Template{
         "_MarnExtra", [](engine::GameObject& root) { root.addComponent<Marn::Extra::MarnExtra>(); }});
 
+    // The splash follows the display's real shape (it has a portrait and a landscape canvas).
+    // The views are laid out for landscape screens at least 16:9 wide (butterflies and fish
+    // reach x 1.762) and at most 21:9; a display of another shape shows them with bars.
     scene.registerScene(kSplashSceneIndex, BuildSplashScene);
-    scene.registerScene(kMainSceneIndex, BuildMainScene);
+    scene.registerScene(kMainSceneIndex, BuildMainScene, engine::AspectRange{16.0f / 9.0f, 21.0f / 9.0f});
 }
 
 void ResetGameStatics() {

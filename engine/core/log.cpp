@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 
+#include <atomic>
 #include <iostream>
 #include <mutex>
 
@@ -18,17 +19,49 @@ Sink& sink() {
     return s;
 }
 
+std::atomic<bool> gVerbose{false};
+
+const char* prefix(Level level) {
+    switch (level) {
+        case Level::Info:
+            return "info: ";
+        case Level::Warning:
+            return "warning: ";
+        case Level::Error:
+            return "error: ";
+    }
+    return "";
+}
+
 void write(Level level, std::string_view message) {
     const std::lock_guard guard(lock());
     if (sink()) {
         sink()(level, message);
         return;
     }
-    std::cerr << (level == Level::Warning ? "warning: " : "error: ") << message << '\n';
+    writeToStderr(level, message);
 }
 
 }  // namespace
 
+void setVerbose(bool verbose) {
+    gVerbose = verbose;
+}
+bool isVerbose() {
+    return gVerbose;
+}
+
+void writeToStderr(Level level, std::string_view message) {
+    if (level == Level::Info && !gVerbose) {
+        return;
+    }
+    const std::lock_guard guard(lock());
+    std::cerr << prefix(level) << message << '\n';
+}
+
+void info(std::string_view message) {
+    write(Level::Info, message);
+}
 void warning(std::string_view message) {
     write(Level::Warning, message);
 }

@@ -63,6 +63,9 @@ void Pointer::press(Vector2 screen) {
     if (refused("press", screen)) {
         return;
     }
+    if (const Screen& s = scene_->screen(); s.hasBars() && !s.contains(screen.x, screen.y)) {
+        return;  // a press on the bars: the game has nothing there
+    }
     if (queuedHeld_) {
         queue_.push_back({Kind::Up, screen});
     }

@@ -2,7 +2,8 @@
 // The one pointer (mouse or finger), and how its presses reach the game.
 //
 // The front end (or the test driver) reports presses, moves and releases in screen pixels,
-// origin at the bottom left. They are queued and dispatched in frame phase 4, in order:
+// origin at the bottom left (engine/scene/screen.h). They are queued and dispatched in frame phase 4, in
+// order:
 //   down  goes to exactly one collider: the front-most live collider that takes the pointer
 //         under the point (Physics2D::pointerTargetAt). A collider with no handler still
 //         swallows the press. Nothing under the point: the press goes nowhere.
@@ -10,6 +11,10 @@
 //   up    on release, to the pressed object wherever the pointer is then, even if its collider
 //         was disabled meanwhile; never to an object that is hidden or destroyed.
 // Each event reaches every live behaviour of the collider's object.
+//
+// A press on the bars around a screen that does not fill its display is dropped, and so is
+// the release that ends it: nothing is pressed and the pointer is not held. A held pointer
+// may be moved onto the bars and released there like anywhere else.
 //
 // A point that is not finite or lies more than kMaxScreenCoordinate pixels from the origin is
 // refused with a warning (a press or move there is dropped): far beyond any screen, a world

@@ -167,7 +167,7 @@ bool setThreadLocaleTo(std::string_view tag) {
         name += ".UTF-8";
         const locale_t next = newlocale(LC_ALL_MASK, name.c_str(), static_cast<locale_t>(nullptr));
         if (next == static_cast<locale_t>(nullptr)) {
-            log::warning("locale: " + name + " is not installed; the thread keeps its own");
+            log::info("locale: " + name + " is not installed; the thread keeps its own");
             return false;
         }
         gThreadLocale.use(next);

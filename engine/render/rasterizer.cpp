@@ -177,6 +177,25 @@ void Rasterizer::drawItem(Canvas& canvas, std::size_t index) {
     }
 }
 
+void Rasterizer::drawDisplay(const Scene& scene, Image& display) {
+    const Screen& screen = scene.screen();
+    display.resize(screen.displayWidth(), screen.displayHeight());
+    if (!screen.hasBars()) {
+        draw(scene, display);
+        return;
+    }
+    const PixelRect& at = screen.viewport();
+    screenImage_.resize(at.width, at.height);
+    draw(scene, screenImage_);
+    display.fill({0, 0, 0, 255});
+    // Image rows run from the top; the viewport's y from the bottom.
+    const int top = display.height() - at.y - at.height;
+    for (int y = 0; y < at.height; ++y) {
+        const Rgba8* from = screenImage_.data() + static_cast<std::size_t>(y) * at.width;
+        std::copy(from, from + at.width, display.row(top + y) + at.x);
+    }
+}
+
 // --- what to draw, in which order
 
 void Rasterizer::collect(const Scene& scene) {

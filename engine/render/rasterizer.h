@@ -11,7 +11,9 @@
 // that pose, with everything below them: moved and turned in their own units, and showing
 // the pose's sprite in place of their own.
 // The picture is the image's own size: it spans twice the camera's orthographic size from
-// top to bottom and the image's aspect across. With no camera it is black.
+// top to bottom and the image's aspect across. With no camera it is black. drawDisplay draws
+// what the display shows: the picture at the screen's size in its place, with black bars
+// around it where the screen does not fill the display (engine/scene/screen.h).
 //
 // Speed: each look is baked once per pixel size (engine/render/look_baker.h) and kept, and
 // drawn by copying or sampling that bitmap; a renderer whose size keeps changing is baked at
@@ -57,6 +59,8 @@ public:
     Rasterizer& operator=(const Rasterizer&) = delete;
 
     void draw(const Scene& scene, Image& image);
+    // Into an image of the display's size (the image is resized to it).
+    void drawDisplay(const Scene& scene, Image& display);
 
     // On by default; off draws every pixel of every draw, for tests that compare the two.
     void setCulling(bool on) { culling_ = on; }
@@ -187,6 +191,7 @@ private:
     Occlusion occlusion_;
     bool culling_ = true;
     std::vector<CanvasDraw>* log_ = nullptr;
+    Image screenImage_;  // drawDisplay's picture, when there are bars
     View view_;
 };
 

@@ -44,8 +44,8 @@ Scene::~Scene() {
 
 // --- scenes by index
 
-void Scene::registerScene(int index, SceneBuild build) {
-    sceneBuilds_[index] = std::move(build);
+void Scene::registerScene(int index, SceneBuild build, AspectRange serves) {
+    sceneBuilds_[index] = {std::move(build), serves};
 }
 
 void Scene::loadScene(int index) {
@@ -70,9 +70,11 @@ void Scene::loadSceneNow(int index) {
     }
     flushDestroys();
     sceneIndex_ = index;
+    // Before the build: what the scene lays out at creation sees its own screen.
+    screen_.setAspectRange(it->second.serves);
     beginBuild();
     try {
-        it->second(*this);
+        it->second.build(*this);
     } catch (...) {
         // What was built stays: the scene is the game's, half a scene is still its own.
         log::error("scene " + std::to_string(index) +
@@ -608,6 +610,7 @@ void Scene::clear() {
     clock_.reset();
     sceneIndex_ = -1;
     pendingSceneLoad_ = -1;
+    screen_.setAspectRange({});
 }
 
 }  // namespace engine

@@ -40,6 +40,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/screen.h"
 #include "engine/scene/template.h"
 
 namespace engine {
@@ -51,45 +52,6 @@ class Settings;
 class SpriteCatalog;
 class Camera;
 class Platform;
-
-// How the device is held. The first four are the device's own; AutoRotation and Unknown are
-// what a device may report when it follows the sensor, or reports nothing.
-enum class ScreenOrientation : std::uint8_t {
-    Portrait,
-    PortraitUpsideDown,
-    LandscapeLeft,
-    LandscapeRight,
-    AutoRotation,
-    Unknown,
-};
-
-// The screen in pixels. A zero size (a minimised window) never reaches the game: the last
-// non-zero size is kept.
-class Screen {
-public:
-    int width() const { return width_; }
-    int height() const { return height_; }
-    float aspect() const { return static_cast<float>(width_) / static_cast<float>(height_); }
-    void setSize(int width, int height) {
-        if (width > 0 && height > 0) {
-            width_ = width;
-            height_ = height;
-        }
-    }
-    // Portrait when taller than wide, else LandscapeLeft, unless one is set (a device, a test).
-    ScreenOrientation orientation() const {
-        if (orientation_) {
-            return *orientation_;
-        }
-        return height_ > width_ ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
-    }
-    void setOrientation(std::optional<ScreenOrientation> orientation) { orientation_ = orientation; }
-
-private:
-    int width_ = 1920;
-    int height_ = 1080;
-    std::optional<ScreenOrientation> orientation_;
-};
 
 class Scene {
 public:
@@ -128,7 +90,9 @@ public:
     Camera* mainCamera() const;
 
     // --- scenes by index
-    void registerScene(int index, SceneBuild build);
+    // `serves`: the screen shapes the scene's layout serves; while it is loaded, a display of
+    // another shape shows it with bars (engine/scene/screen.h). By default it follows the display.
+    void registerScene(int index, SceneBuild build, AspectRange serves = {});
     bool hasScene(int index) const { return sceneBuilds_.contains(index); }
     // Inside a frame the load happens at the frame's end; outside a frame, at once.
     void loadScene(int index);
@@ -242,7 +206,11 @@ private:
     // Handles, not pointers: a queued object or component may go with another one first.
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
-    std::map<int, SceneBuild> sceneBuilds_;
+    struct SceneEntry {
+        SceneBuild build;
+        AspectRange serves;
+    };
+    std::map<int, SceneEntry> sceneBuilds_;
     int sceneIndex_ = -1;
     int pendingSceneLoad_ = -1;
     std::uint64_t nextComponentIndex_ = 1;

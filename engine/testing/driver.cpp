@@ -3,7 +3,6 @@
 #include <unistd.h>
 #include <cmath>
 #include <cstdlib>
-#include <iostream>
 #include <limits>
 #include <sstream>
 #include <stdexcept>
@@ -37,7 +36,7 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)) {
             logs_.push_back({level, std::string(text)});
         }
         if (options_.echoLog) {
-            std::cerr << (level == log::Level::Warning ? "warning: " : "error: ") << text << '\n';
+            log::writeToStderr(level, text);
         }
     });
     scene_ = std::make_unique<Scene>();

@@ -537,9 +537,8 @@ void ScenarioRunner::shot(const Line& line) {
     if (!rasterizer_) {
         rasterizer_ = std::make_unique<Rasterizer>();
     }
-    const Screen& screen = driver_->scene().screen();
-    Image image(screen.width(), screen.height());
-    rasterizer_->draw(driver_->scene(), image);
+    Image image;
+    rasterizer_->drawDisplay(driver_->scene(), image);
     if (const std::string error = writePng(image, options_.shotDirectory / name); !error.empty()) {
         fail(line, error);
     }

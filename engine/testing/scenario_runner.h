@@ -50,7 +50,7 @@
 //   mark                   start new windows for sound and log expectations (the first
 //                          windows reach back to the driver's start)
 //   dump [PATH]            print the subtree (or every root), engine/testing/scene_dump.h
-//   shot FILE.png          write the current picture (the screen's size) into the shot
+//   shot FILE.png          write the current picture (the display's, with any bars) into the shot
 //                          folder (camptrip: the current one; under CTest, the build folder);
 //                          FILE is relative and stays inside it
 //   echo TEXT              print TEXT

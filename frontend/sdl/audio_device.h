@@ -16,14 +16,16 @@ namespace frontend {
 class AudioDevice {
 public:
     // Opens the default device and becomes the output of `audio`. With no device it stays
-    // silent and logs one warning.
+    // silent and logs one warning; the sound libraries' own messages are held back unless the
+    // log is verbose.
     explicit AudioDevice(engine::Audio& audio);
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
     bool isOpen() const { return device_ != 0; }
-    // Tops up the device's queue from the mixer.
+    // Tops up the device's queue from the mixer. A queue that fails is logged as an error,
+    // once until it works again.
     void feed();
 
 private:
@@ -32,6 +34,7 @@ private:
     int sampleRate_ = 0;
     std::unique_ptr<engine::Mixer> mixer_;
     std::vector<float> buffer_;
+    bool queueFailed_ = false;
 };
 
 }  // namespace frontend

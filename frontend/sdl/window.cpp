@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/log.h"
 #include "engine/core/vector.h"
 #include "engine/input/pointer.h"
 #include "engine/platform/platform.h"
@@ -66,44 +66,75 @@ bool showsNothing(std::string_view driver) {
     return (driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked);
 }
 
-// What the window shows: the picture at the drawable size and its texture.
+// Logs a failure once, until the thing works again: a failing texture every frame would
+// otherwise fill the console, and a silent one leaves a blank window unexplained.
+class OnceReport {
+public:
+    explicit OnceReport(std::string what) : what_(std::move(what)) {}
+    // True when it worked.
+    bool check(bool ok) {
+        if (ok) {
+            reported_ = false;
+        } else if (!reported_) {
+            reported_ = true;
+            engine::log::error(what_ + ": " + SDL_GetError());
+        }
+        return ok;
+    }
+
+private:
+    std::string what_;
+    bool reported_ = false;
+};
+
+// What the window shows: the picture at the scene's screen size, in the screen's place on the
+// display (the renderer's output), with black bars around it.
 class Picture {
 public:
     Picture(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
 
-    // Follows the window's drawable size; returns that size.
+    // The scene's display becomes the window's drawable size.
     void fitWindow(engine::Scene& scene) {
         int w = 0;
         int h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
-        if (w <= 0 || h <= 0) {
-            return;  // minimised: keep the last size
-        }
-        scene.screen().setSize(w, h);
-        if (w != image_.width() || h != image_.height() || !texture_) {
-            image_.resize(w, h);
-            texture_.reset(
-                SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h));
-        }
+        scene.screen().setSize(w, h);  // minimised (no size): the last size stays
     }
 
-    void show(engine::Scene& scene) {
-        if (!texture_) {
-            return;
+    void show(const engine::Scene& scene) {
+        const engine::Screen& screen = scene.screen();
+        const engine::PixelRect& at = screen.viewport();
+        if (at.width != image_.width() || at.height != image_.height() || !texture_) {
+            image_.resize(at.width, at.height);
+            texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                             at.width, at.height));
+            if (!textureMade_.check(texture_ != nullptr)) {
+                return;
+            }
         }
         rasterizer_.draw(scene, image_);
-        SDL_UpdateTexture(texture_.get(), nullptr, image_.data(), image_.width() * 4);
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_.get(), nullptr, nullptr);
+        // SDL's y runs from the top, the viewport's from the bottom.
+        const SDL_Rect place{at.x, screen.displayHeight() - at.y - at.height, at.width, at.height};
+        const bool shown =
+            SDL_UpdateTexture(texture_.get(), nullptr, image_.data(), image_.width() * 4) == 0 &&
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255) == 0 && SDL_RenderClear(renderer_) == 0 &&
+            SDL_RenderCopy(renderer_, texture_.get(), nullptr, &place) == 0;
+        textureFilled_.check(shown);
         SDL_RenderPresent(renderer_);
     }
 
-    const engine::Image& image() const { return image_; }
+    // The last frame as the display shows it.
+    engine::Image displayPicture(const engine::Scene& scene) {
+        engine::Image display;
+        rasterizer_.drawDisplay(scene, display);
+        return display;
+    }
 
-    engine::Vector2 toScreen(float x, float y) const {
+    engine::Vector2 toScreen(const engine::Screen& screen, float x, float y) const {
         Size window;
         SDL_GetWindowSize(window_, &window.width, &window.height);
-        return windowToScreen({x, y}, window, {image_.width(), image_.height()});
+        return windowToScreen({x, y}, window, {screen.displayWidth(), screen.displayHeight()},
+                              screen.viewport());
     }
 
 private:
@@ -112,14 +143,16 @@ private:
     TextureHandle texture_;
     engine::Image image_;
     engine::Rasterizer rasterizer_;
+    OnceReport textureMade_{"window: cannot make the picture's texture, the window stays blank"};
+    OnceReport textureFilled_{"window: cannot show the picture"};
 };
 
 // Mouse and touch as the one pointer. Mouse events that SDL makes up from touches are
 // ignored (the touch itself is used), and only the first finger down counts.
 class PointerInput {
 public:
-    PointerInput(SDL_Window* window, engine::Pointer& pointer, const Picture& picture)
-        : window_(window), pointer_(&pointer), picture_(&picture) {}
+    PointerInput(SDL_Window* window, engine::Scene& scene, const Picture& picture)
+        : window_(window), screen_(&scene.screen()), pointer_(&scene.pointer()), picture_(&picture) {}
 
     void handle(const SDL_Event& e) {
         switch (e.type) {
@@ -142,21 +175,22 @@ public:
                 }
                 break;
             case SDL_FINGERDOWN:
-                if (!finger_) {
+                if (!hasFinger_) {
+                    hasFinger_ = true;
                     finger_ = e.tfinger.fingerId;
                     pointer_->press(fingerAt(e.tfinger.x, e.tfinger.y));
                 }
                 break;
             case SDL_FINGERMOTION:
-                if (finger_ && *finger_ == e.tfinger.fingerId) {
+                if (hasFinger_ && finger_ == e.tfinger.fingerId) {
                     pointer_->moveTo(fingerAt(e.tfinger.x, e.tfinger.y));
                 }
                 break;
             case SDL_FINGERUP:
-                if (finger_ && *finger_ == e.tfinger.fingerId) {
+                if (hasFinger_ && finger_ == e.tfinger.fingerId) {
                     pointer_->moveTo(fingerAt(e.tfinger.x, e.tfinger.y));
                     pointer_->release();
-                    finger_.reset();
+                    hasFinger_ = false;
                 }
                 break;
             default:
@@ -165,7 +199,7 @@ public:
     }
 
 private:
-    engine::Vector2 at(float x, float y) const { return picture_->toScreen(x, y); }
+    engine::Vector2 at(float x, float y) const { return picture_->toScreen(*screen_, x, y); }
     // The mouse reports whole pixels: aim at their centres.
     engine::Vector2 mouseAt(Sint32 x, Sint32 y) const {
         return at(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
@@ -179,9 +213,12 @@ private:
     }
 
     SDL_Window* window_;
+    const engine::Screen* screen_;
     engine::Pointer* pointer_;
     const Picture* picture_;
-    std::optional<SDL_FingerID> finger_;
+    // Not an optional: gcc's optimiser then warns, wrongly, that it may be read unset.
+    bool hasFinger_ = false;
+    SDL_FingerID finger_ = 0;
 };
 
 // Minimising pauses the application and restoring resumes it; a restore from a maximised
@@ -199,6 +236,101 @@ private:
     bool paused_ = false;
 };
 
+// Fullscreen on the whole desktop at its own resolution, or the window as it was.
+class Fullscreen {
+public:
+    Fullscreen(SDL_Window* window, Size windowed) : window_(window), windowed_(windowed) {}
+
+    bool isOn() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+    void set(bool on) {
+        if (on == isOn()) {
+            return;
+        }
+        if (on) {
+            SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+        }
+        if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+            engine::log::warning(std::string("window: cannot ") +
+                                 (on ? "go fullscreen" : "leave fullscreen") + ": " + SDL_GetError());
+        } else if (!on) {
+            // Without a window manager nobody else gives the window its size back.
+            SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+        }
+    }
+    // F11 or Alt+Enter toggles, Escape leaves.
+    void handle(const SDL_KeyboardEvent& key) {
+        if (key.repeat != 0) {
+            return;
+        }
+        const SDL_Keycode k = key.keysym.sym;
+        const bool isEnter = k == SDLK_RETURN || k == SDLK_KP_ENTER;
+        if (k == SDLK_F11 || (isEnter && (key.keysym.mod & KMOD_ALT) != 0)) {
+            set(!isOn());
+        } else if (k == SDLK_ESCAPE) {
+            set(false);
+        }
+    }
+
+private:
+    SDL_Window* window_;
+    Size windowed_;
+};
+
+// The test's hands: SDL events pushed onto the queue the frame loop reads.
+class SdlProbe final : public WindowProbe {
+public:
+    SdlProbe(SDL_Window* window, const Fullscreen& fullscreen) : window_(window), fullscreen_(&fullscreen) {}
+
+    Size windowSize() const override {
+        Size size;
+        SDL_GetWindowSize(window_, &size.width, &size.height);
+        return size;
+    }
+    bool isFullscreen() const override { return fullscreen_->isOn(); }
+    void pressKey(WindowKey key) override {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = SDL_GetWindowID(window_);
+        e.key.state = SDL_PRESSED;
+        switch (key) {
+            case WindowKey::F11:
+                e.key.keysym.sym = SDLK_F11;
+                break;
+            case WindowKey::AltEnter:
+                e.key.keysym.sym = SDLK_RETURN;
+                e.key.keysym.mod = KMOD_LALT;
+                break;
+            case WindowKey::Escape:
+                e.key.keysym.sym = SDLK_ESCAPE;
+                break;
+        }
+        SDL_PushEvent(&e);
+    }
+    void mouseDown(float x, float y) override { pushButton(SDL_MOUSEBUTTONDOWN, x, y); }
+    void mouseUp(float x, float y) override { pushButton(SDL_MOUSEBUTTONUP, x, y); }
+    void close() override {
+        SDL_Event e{};
+        e.type = SDL_QUIT;
+        SDL_PushEvent(&e);
+    }
+
+private:
+    void pushButton(Uint32 type, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = SDL_GetWindowID(window_);
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = static_cast<Sint32>(x);
+        e.button.y = static_cast<Sint32>(y);
+        SDL_PushEvent(&e);
+    }
+
+    SDL_Window* window_;
+    const Fullscreen* fullscreen_;
+};
+
 }  // namespace
 
 int runWindow(engine::Scene& scene, const WindowOptions& options, const std::function<void()>& start) {
@@ -210,9 +342,10 @@ int runWindow(engine::Scene& scene, const WindowOptions& options, const std::fun
     if (const char* driver = SDL_GetCurrentVideoDriver(); driver == nullptr || showsNothing(driver)) {
         return noDisplay("no display found");
     }
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     const WindowHandle window{SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                               SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)};
+                                               SDL_WINDOWPOS_CENTERED, options.width, options.height, flags)};
     if (!window) {
         return noDisplay(SDL_GetError());
     }
@@ -231,7 +364,9 @@ int runWindow(engine::Scene& scene, const WindowOptions& options, const std::fun
     Picture picture(window.get(), renderer.get());
     picture.fitWindow(scene);
     AudioDevice sound(scene.audio());
-    PointerInput input(window.get(), scene.pointer(), picture);
+    PointerInput input(window.get(), scene, picture);
+    Fullscreen fullscreen(window.get(), {options.width, options.height});
+    SdlProbe probe(window.get(), fullscreen);
     scene.platform().setOs(std::make_unique<SdlOs>());
     start();
 
@@ -249,6 +384,8 @@ int runWindow(engine::Scene& scene, const WindowOptions& options, const std::fun
             } else if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
                                                      e.window.event == SDL_WINDOWEVENT_RESTORED)) {
                 pause.follow(scene, e.window.event == SDL_WINDOWEVENT_MINIMIZED);
+            } else if (e.type == SDL_KEYDOWN) {
+                fullscreen.handle(e.key);
             } else {
                 input.handle(e);
             }
@@ -263,6 +400,9 @@ int runWindow(engine::Scene& scene, const WindowOptions& options, const std::fun
         first = false;
         sound.feed();
         picture.show(scene);
+        if (options.afterFrame) {
+            options.afterFrame(frame, probe);
+        }
         if (scene.platform().os().isQuitRequested()) {
             break;  // the game's own quit: after its frame, never inside a handler
         }
@@ -275,7 +415,7 @@ int runWindow(engine::Scene& scene, const WindowOptions& options, const std::fun
     }
 
     if (options.screenshot) {
-        if (const std::string error = engine::writePng(picture.image(), *options.screenshot);
+        if (const std::string error = engine::writePng(picture.displayPicture(scene), *options.screenshot);
             !error.empty()) {
             std::cerr << "camptrip: " << error << '\n';
             return 1;

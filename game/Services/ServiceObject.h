@@ -7,7 +7,8 @@
 // - Otherwise instantiates the template of that name (an empty object when the scene has
 //   none), names the object after it and keeps it across scene loads; `instance` becomes its
 //   `Service` component (a `Made` is added when the template brings none). `setUp` runs on it,
-//   then the warning "Create <name> ..." is logged, and the call returns true.
+//   then "Create <name> ..." is logged (a note for the verbose log: a player has no use for
+//   it), and the call returns true.
 
 #include <functional>
 #include <string>
@@ -40,7 +41,7 @@ bool InitService(engine::Ref<Service>& instance, const std::string& name,
     if (setUp) {
         setUp(*service);
     }
-    engine::log::warning("Create " + object->name() + " ...");
+    engine::log::info("Create " + object->name() + " ...");
     return true;
 }
 

@@ -50,6 +50,41 @@ TEST_F(PointerTest, ThePressGoesToTheFrontMostColliderOnly) {
     EXPECT_EQ(log, (std::vector<std::string>{"Front:down", "Front:up"}));
 }
 
+// A portrait display showing a 16:9 screen: bars of 437 and 438 pixels above and below a
+// 720 x 405 screen. The pointer speaks screen pixels; the bars lie outside the screen.
+TEST_F(PointerTest, APressOnTheBarsDoesNothingAndAHeldPointerMayCrossThem) {
+    scene.screen().setSize(720, 1280);
+    scene.screen().setAspectRange({16.0f / 9, 21.0f / 9});
+    button("Tall", {0, 0, 0}, {3, 2.5f});  // reaches past the screen's edges (y ±1)
+    Pointer& pointer = scene.pointer();
+    const struct {
+        const char* what;
+        Vector2 at;
+    } bars[] = {{"above", {360, 405.5f}}, {"below", {360, -0.5f}}, {"far above", {360, 842}}};
+    for (const auto& bar : bars) {
+        pointer.press(bar.at);
+        driver.frames(1);
+        EXPECT_FALSE(pointer.isHeld()) << bar.what;
+        pointer.release();
+        driver.frames(1);
+        EXPECT_TRUE(log.empty()) << bar.what;
+    }
+
+    pointer.press({360, 300});
+    driver.frames(1);
+    pointer.moveTo({360, 600});  // onto the bar above
+    driver.frames(1);
+    EXPECT_TRUE(pointer.isHeld());
+    pointer.release();
+    driver.frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"Tall:down", "Tall:drag", "Tall:up"}));
+
+    scene.screen().setSize(1280, 720);  // no bars: a press off the screen is pressed as before
+    pointer.press({640, 800});
+    driver.frames(1);
+    EXPECT_TRUE(pointer.isHeld());
+}
+
 TEST_F(PointerTest, AColliderWithoutHandlersStillSwallowsThePress) {
     button("Under", {0, 0, 0});
     GameObject& blocker = scene.createObject("Blocker");

@@ -174,15 +174,17 @@ TEST(ThreadLocale, EnGbLeavesNumbersAsTheyPrintAndNeverTheProcessLocale) {
     EXPECT_STREQ(printed, "0.5");
     EXPECT_EQ(std::to_string(0.5f), "0.500000");
     EXPECT_EQ(std::setlocale(LC_ALL, nullptr), processLocale);
-    // Installed: set quietly; not installed: one warning, and the thread keeps its own.
+    // Installed: set quietly; not installed: one note, and the thread keeps its own.
     EXPECT_EQ(driver.logs().size(), set ? 0u : 1u);
     if (!set) {
         EXPECT_NE(driver.logs()[0].text.find("en_GB.UTF-8"), std::string::npos);
+        EXPECT_EQ(driver.logs()[0].level, log::Level::Info);
     }
 
     driver.clearLogs();
     EXPECT_FALSE(setThreadLocaleTo("en_GB.UTF-8; rm"));
-    EXPECT_EQ(driver.logs().size(), 1u);
+    ASSERT_EQ(driver.logs().size(), 1u);
+    EXPECT_EQ(driver.logs()[0].level, log::Level::Warning);
 }
 
 TEST(RecordingOs, RecordsWhatWouldHaveBeenDoneInOrder) {

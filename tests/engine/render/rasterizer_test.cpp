@@ -317,6 +317,51 @@ TEST_F(RasterizerTest, DrawsUiImagesOverTheWorld) {
     EXPECT_EQ(render().at(100, 55), kRed) << "a clear image is not drawn";
 }
 
+// The display as a player sees it: the screen's picture in its place, plain black bars
+// around it, and the whole display when the screen fills it.
+TEST_F(RasterizerTest, DrawsTheDisplayWithTheScreensPictureInItsPlaceAndBlackBars) {
+    camera.setBackground({0, 1, 0, 1});
+    sprite("Square", "Red", {0, 0, 0});
+    // The screen's bottom tenth: UI images keep to the screen too.
+    scene.createObject("Canvas").addComponent<UiImage>("Blue", Vector2{0, 0}, Vector2{1, 0.1f});
+
+    struct Case {
+        const char* what;
+        int width;
+        int height;
+        PixelRect place;  // origin bottom left
+    };
+    const Case cases[] = {
+        {"bars above and below", 200, 300, {0, 100, 200, 100}},
+        {"bars beside", 500, 100, {125, 0, 250, 100}},
+        {"no bars", 300, 120, {0, 0, 300, 120}},
+    };
+    scene.screen().setAspectRange({2, 2.5f});
+    Image display;
+    for (const Case& c : cases) {
+        scene.screen().setSize(c.width, c.height);
+        ASSERT_EQ(scene.screen().viewport(), c.place) << c.what;
+        Image picture(c.place.width, c.place.height);
+        rasterizer.draw(scene, picture);
+        rasterizer.drawDisplay(scene, display);
+        ASSERT_EQ(display.width(), c.width) << c.what;
+        ASSERT_EQ(display.height(), c.height) << c.what;
+        const int top = c.height - c.place.y - c.place.height;
+        int misplaced = 0;
+        for (int y = 0; y < c.height; ++y) {
+            for (int x = 0; x < c.width; ++x) {
+                const bool inside =
+                    x >= c.place.x && x < c.place.x + c.place.width && y >= top && y < top + c.place.height;
+                const Rgba8 want = inside ? picture.at(x - c.place.x, y - top) : kBlack;
+                misplaced += display.at(x, y) == want ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(misplaced, 0) << c.what;
+        EXPECT_EQ(display.at(c.width / 2, c.height / 2), kRed) << c.what;
+        EXPECT_EQ(display.at(c.width / 2, top + c.place.height - 2), kBlue) << c.what;
+    }
+}
+
 TEST_F(RasterizerTest, APulsingSpriteDoesNotFillTheStoreWithSizes) {
     auto& ball = sprite("Ball", "Ball", {0, 0, 0});
     for (int i = 0; i < 120; ++i) {
