@@ -13,6 +13,8 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/random.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/Controllers/HideAndSeek/CharacterControllerHideSeek.h"
@@ -125,9 +127,28 @@ protected:
         driver.tap(h.CurrentCollaider->center());
         driver.frames(1);
     }
+    // A tap on a part of the view where nobody stands in front of it (friends gather on the
+    // piers), the centre first.
     void TapPart(std::string_view inViewPath) {
-        ASSERT_TRUE(driver.tap(path(inViewPath))) << inViewPath;
-        driver.frames(1);
+        engine::GameObject& part = inView(inViewPath);
+        const auto* collider = part.getComponent<engine::Collider2D>();
+        ASSERT_NE(collider, nullptr) << inViewPath;
+        const engine::WorldShape& shape = collider->worldShape();
+        std::vector<engine::Vector2> points{collider->center()};
+        for (int i = 1; i < 10; ++i) {
+            for (int j = 1; j < 10; ++j) {
+                points.push_back({shape.min.x + (shape.max.x - shape.min.x) * static_cast<float>(i) / 10,
+                                  shape.min.y + (shape.max.y - shape.min.y) * static_cast<float>(j) / 10});
+            }
+        }
+        for (engine::Vector2 p : points) {
+            if (scene().physics().pointerTargetAt(p) == collider) {
+                driver.tap(p);
+                driver.frames(1);
+                return;
+            }
+        }
+        FAIL() << inViewPath << " is covered all over";
     }
     // Runs until the crossing is over (the piers answer again), at most `seconds`.
     int RunUntilCrossed(double seconds = 40) {
