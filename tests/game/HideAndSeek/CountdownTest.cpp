@@ -10,7 +10,7 @@ namespace {
 
 using engine::Vector3;
 
-using CountdownTest = testing::HideAndSeekTest;
+using HideAndSeekCountdownTest = testing::HideAndSeekTest;
 
 // The shuffle of the six places replayed from the recorded draws: the last run of bounds 6 down
 // to 1, draw k at step i swapping places i and i + k.
@@ -34,7 +34,7 @@ std::vector<std::pair<Vector3, Vector3>> Replay(const testing::RecordingRandom& 
     return {};
 }
 
-TEST_F(CountdownTest, HiderIGetsPlaceIOfTheShuffledSixAndOnePlaceStaysEmpty) {
+TEST_F(HideAndSeekCountdownTest, HiderIGetsPlaceIOfTheShuffledSixAndOnePlaceStaysEmpty) {
     for (std::uint64_t seed : {1u, 7u, 2024u}) {
         SCOPED_TRACE(seed);
         auto script = std::make_unique<testing::RecordingRandom>(seed);
@@ -68,7 +68,7 @@ TEST_F(CountdownTest, HiderIGetsPlaceIOfTheShuffledSixAndOnePlaceStaysEmpty) {
 // 4 s after the start the black comes to the camera and rises by 0.01 a frame; the countdown
 // runs a second a digit, the hiders hide under the black with their colliders on, and the black
 // falls by 0.02 a frame; only then may the child walk and the camera follow.
-TEST_F(CountdownTest, TheBlackRisesOverTheCountdownWhileTheHidersHideThenFalls) {
+TEST_F(HideAndSeekCountdownTest, TheBlackRisesOverTheCountdownWhileTheHidersHideThenFalls) {
     HideAndSeekController& v = OpenView();
     engine::SpriteRenderer& black = *v.ImageBlack;
     engine::TextMesh& digits = *v.CountdownTime;
@@ -141,7 +141,7 @@ TEST_F(CountdownTest, TheBlackRisesOverTheCountdownWhileTheHidersHideThenFalls) 
 
 // Before the search no tap moves anything: not the ground, not a pier, not the boat (the piers
 // would take unhidden hiders aboard). The hiders take taps once hidden, in the fade-out (8.9 s).
-TEST_F(CountdownTest, TapsBeforeTheSearchBeginsMoveNothing) {
+TEST_F(HideAndSeekCountdownTest, TapsBeforeTheSearchBeginsMoveNothing) {
     for (double at : {1.0, 4.6, 7.0, 8.9}) {
         SCOPED_TRACE(at);
         HideAndSeekController& v = OpenView();

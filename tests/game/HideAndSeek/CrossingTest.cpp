@@ -10,7 +10,7 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-class CrossingTest : public testing::HideAndSeekTest {
+class HideAndSeekCrossingTest : public testing::HideAndSeekTest {
 protected:
     Vector2 pris1() { return view().Pris1->position().xy(); }
     Vector2 pris2() { return view().Pris2->position().xy(); }
@@ -42,7 +42,7 @@ protected:
 // With nobody found: to pier 2 and back. The child walks to the near landing point, steps into
 // the boat, sails with it over "WaterNoise", and steps off; the followers' boat, hidden, goes
 // across all the same; the child may cross back as soon as it is off.
-TEST_F(CrossingTest, TheChildFerriesAcrossAndBackWithNobodyFound) {
+TEST_F(HideAndSeekCrossingTest, TheChildFerriesAcrossAndBackWithNobodyFound) {
     HideAndSeekController& v = OpenForTheSearch();
     engine::Transform& kite = testing::MakeFinishedKite(scene());
     const float kiteZ = kite.position().z;
@@ -105,7 +105,7 @@ TEST_F(CrossingTest, TheChildFerriesAcrossAndBackWithNobodyFound) {
 
 // The pier tapped alone decides the way: "Pirs1" crosses to pier 2 from wherever the child
 // stands, twice running too, and each crossing ends.
-TEST_F(CrossingTest, APierTapDecidesTheWayWhereverTheBoatLies) {
+TEST_F(HideAndSeekCrossingTest, APierTapDecidesTheWayWhereverTheBoatLies) {
     HideAndSeekController& v = OpenForTheSearch();
     for (int crossing = 0; crossing < 2; ++crossing) {
         SCOPED_TRACE(crossing);
@@ -120,7 +120,7 @@ TEST_F(CrossingTest, APierTapDecidesTheWayWhereverTheBoatLies) {
 // Three followers cross: they take the seats in the order they arrive, one seat each; the boat
 // waits for the third; they step off one after another; then hiders may be found again, and
 // the piers answer 0.5 s later. Crossing the same way again starts with every seat free.
-TEST_F(CrossingTest, FollowersSitAsTheyArriveSailWhenAllSitAndStepOffOneByOne) {
+TEST_F(HideAndSeekCrossingTest, FollowersSitAsTheyArriveSailWhenAllSitAndStepOffOneByOne) {
     HideAndSeekController& v = OpenForTheSearch();
     std::vector<CharacterControllerHideSeek*> followers;
     for (int place : {4, 1, 2}) {
@@ -181,7 +181,7 @@ TEST_F(CrossingTest, FollowersSitAsTheyArriveSailWhenAllSitAndStepOffOneByOne) {
 }
 
 // The flags after the last follower is off: hiders findable at once, the piers 0.5 s later.
-TEST_F(CrossingTest, HidersAreFindableWhenTheLastFollowerIsOffAndPiersAnswerHalfASecondLater) {
+TEST_F(HideAndSeekCrossingTest, HidersAreFindableWhenTheLastFollowerIsOffAndPiersAnswerHalfASecondLater) {
     HideAndSeekController& v = OpenForTheSearch();
     CharacterControllerHideSeek* h = hiderAtPlace(4);
     if (h == nullptr) {
@@ -212,7 +212,7 @@ TEST_F(CrossingTest, HidersAreFindableWhenTheLastFollowerIsOffAndPiersAnswerHalf
 
 // While the child's boat crosses, a hider cannot be found, and an exit walk under way ends
 // where the hider stands: it boards as a follower.
-TEST_F(CrossingTest, NoFindsMidCrossingAndAnExitWalkEndsWhenACrossingStarts) {
+TEST_F(HideAndSeekCrossingTest, NoFindsMidCrossingAndAnExitWalkEndsWhenACrossingStarts) {
     HideAndSeekController& v = OpenForTheSearch();
     CharacterControllerHideSeek* walker = hiderAtPlace(4);
     CharacterControllerHideSeek* other = nullptr;

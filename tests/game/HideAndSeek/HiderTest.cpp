@@ -11,7 +11,7 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-class HiderTest : public testing::HideAndSeekTest {
+class HideAndSeekHiderTest : public testing::HideAndSeekTest {
 protected:
     // Opens the view with the place of the table given to hider 0, then runs to the search.
     CharacterControllerHideSeek& OpenWithPlaceForHider0(int place) {
@@ -37,7 +37,7 @@ protected:
 
 // Hidden 5 s, then out every 4 to 7 s for 2 to 4 s, whole seconds, as long as nobody finds it.
 // The hider of place 5 peeks where it hides, so it never moves.
-TEST_F(HiderTest, HidersPeekOutEveryFourToSevenSecondsForTwoToFour) {
+TEST_F(HideAndSeekHiderTest, HidersPeekOutEveryFourToSevenSecondsForTwoToFour) {
     HideAndSeekController& v = OpenForTheSearch();
     const std::int64_t hidAt = scene().frame() - 50;  // the fade-out's 50 frames
     struct Watch {
@@ -91,12 +91,13 @@ struct ExitCase {
     const char* exit;  // the exit object's name, or "" for none
 };
 
-class HiderExitTest : public HiderTest, public ::testing::WithParamInterface<ExitCase> {};
+class HideAndSeekHiderExitTest : public HideAndSeekHiderTest,
+                                 public ::testing::WithParamInterface<ExitCase> {};
 
 // A find: the burst at the front figure's head, a sparkle, the followers' boat shown, one more
 // found; then the walk out to the exit of the place at 1 u/s, tagged "Character" there and 2
 // nearer, or, from place 1, 1.5 nearer and following at once.
-TEST_P(HiderExitTest, AFoundHiderWalksToTheExitOfItsPlaceThenFollowsTheChild) {
+TEST_P(HideAndSeekHiderExitTest, AFoundHiderWalksToTheExitOfItsPlaceThenFollowsTheChild) {
     const ExitCase c = GetParam();
     CharacterControllerHideSeek& h = OpenWithPlaceForHider0(c.place);
     HideAndSeekController& v = view();
@@ -156,7 +157,7 @@ TEST_P(HiderExitTest, AFoundHiderWalksToTheExitOfItsPlaceThenFollowsTheChild) {
     EXPECT_TRUE(ViewClips(again).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPlace, HiderExitTest,
+INSTANTIATE_TEST_SUITE_P(EveryPlace, HideAndSeekHiderExitTest,
                          ::testing::Values(ExitCase{0, "ObjectForMovingButterfly2"}, ExitCase{1, ""},
                                            ExitCase{2, "ObjectForMovingKite"},
                                            ExitCase{3, "ObjectForMovingHideAndSeek"},
@@ -165,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(EveryPlace, HiderExitTest,
                          [](const auto& row) { return "Place" + std::to_string(row.param.place); });
 
 // Found while it peeks, a hider's burst is at its peek place and it walks out from there.
-TEST_F(HiderTest, AHiderFoundWhilePeekingLeavesFromItsPeekPlace) {
+TEST_F(HideAndSeekHiderTest, AHiderFoundWhilePeekingLeavesFromItsPeekPlace) {
     CharacterControllerHideSeek& h = OpenWithPlaceForHider0(4);
     ASSERT_GE(driver.runUntil([&] { return h.transform().position() == h.ShowPosition; }, 15), 0);
     const std::size_t since = driver.sounds().size();
@@ -179,7 +180,7 @@ TEST_F(HiderTest, AHiderFoundWhilePeekingLeavesFromItsPeekPlace) {
 
 // Two tagged walkers touching: the lower one on the screen is drawn nearest, at z -4, the next
 // at -3.5; nothing is sorted while the child's boat crosses.
-TEST_F(HiderTest, TouchingWalkersAreDrawnNearerTheLowerTheyStand) {
+TEST_F(HideAndSeekHiderTest, TouchingWalkersAreDrawnNearerTheLowerTheyStand) {
     CharacterControllerHideSeek& h = OpenWithPlaceForHider0(1);
     HideAndSeekController& v = view();
     FindAndWaitForFollowing(h);
@@ -202,7 +203,7 @@ TEST_F(HiderTest, TouchingWalkersAreDrawnNearerTheLowerTheyStand) {
 }
 
 // With one tagged walker alone there is nothing to sort.
-TEST_F(HiderTest, ALoneTaggedWalkerKeepsItsDepth) {
+TEST_F(HideAndSeekHiderTest, ALoneTaggedWalkerKeepsItsDepth) {
     HideAndSeekController& v = OpenForTheSearch();
     const float childZ = child().position().z;
     v.ObjectChangePosition();
