@@ -4,6 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/storage/settings.h"
+#include "game/Controllers/Butterflies/ButterfliesController.h"
 #include "game/Controllers/GatheringThings/BagController.h"
 #include "game/Controllers/GatheringThings/GatheringThingsController.h"
 #include "game/Controllers/Kite/KiteController.h"
@@ -173,6 +174,22 @@ const DeadTimeCase kCases[] = {
      [](DeadTimeTest& t) {
          return t.Get("Kite(Clone)").getComponent<KiteController>()->isSelectedKiteExample;
      }},
+    // The garden takes taps once the screen has cleared: a tap on the butterfly asked for walks
+    // the child to it.
+    {"Butterflies", 4,
+     [](DeadTimeTest& t) {
+         t.Switch(ViewsType::Map);
+         t.Shell().NextViewInstantiate(t.Get("Main/Map(Clone)"), ViewsType::Butterflies);
+         EXPECT_GE(t.Driver().runUntil([&] { return t.Find("Main/Butterflies(Clone)") != nullptr; }, 10), 0);
+         return t.Driver().scene().frame();
+     },
+     [](DeadTimeTest& t) { return t.TapsGetThrough(); },
+     [](DeadTimeTest& t) {
+         const ButterfliesController& v = *t.Get("Butterflies(Clone)").getComponent<ButterfliesController>();
+         t.Driver().tap("Main/Butterflies(Clone)/ButterfliesInGarden/" + v.TargetItemNames[0]);
+         t.Driver().frames(1);
+     },
+     [](DeadTimeTest& t) { return t.Get("Main/Butterflies(Clone)/PandaSide").activeSelf(); }},
     {"Map", 4, [](DeadTimeTest& t) { return t.Switch(ViewsType::Map); },
      [](DeadTimeTest& t) {
          return t.TapsGetThrough() && t.Get("Map(Clone)").getComponent<MapController>()->isCanTappedOnGarden;
