@@ -8,7 +8,6 @@ namespace camp {
 namespace {
 
 using engine::Vector2;
-using engine::Vector3;
 
 class HideAndSeekCrossingTest : public testing::HideAndSeekTest {
 protected:
