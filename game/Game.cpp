@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/render/sprite_catalog.h"
 #include "engine/scene/scene.h"
+#include "game/Controllers/Bonfire/BonfireTemplate.h"
 #include "game/Controllers/Butterflies/ButterfliesTemplate.h"
 #include "game/Controllers/GatheringThings/GatheringThingsTemplate.h"
 #include "game/Controllers/HideAndSeek/HideAndSeekTemplate.h"
@@ -50,6 +51,7 @@ void RegisterGame(engine::Scene& scene) {
     templates.add(TentTemplate());
     templates.add(PicnicTemplate());
     templates.add(KiteTemplate());
+    templates.add(BonfireTemplate());
     templates.add(ButterfliesTemplate());
     templates.add(HideAndSeekTemplate());
 
