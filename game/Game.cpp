@@ -3,8 +3,11 @@
 #include "engine/core/log.h"
 #include "engine/render/sprite_catalog.h"
 #include "engine/scene/scene.h"
+#include "game/Controllers/BBQ/BBQTemplate.h"
+#include "game/Controllers/Boat/BoatTemplate.h"
 #include "game/Controllers/Bonfire/BonfireTemplate.h"
 #include "game/Controllers/Butterflies/ButterfliesTemplate.h"
+#include "game/Controllers/Fishing/FishingTemplate.h"
 #include "game/Controllers/GatheringThings/GatheringThingsTemplate.h"
 #include "game/Controllers/HideAndSeek/HideAndSeekTemplate.h"
 #include "game/Controllers/Kite/KiteTemplate.h"
@@ -51,8 +54,11 @@ void RegisterGame(engine::Scene& scene) {
     templates.add(TentTemplate());
     templates.add(PicnicTemplate());
     templates.add(KiteTemplate());
+    templates.add(BBQTemplate());
+    templates.add(BoatTemplate());
     templates.add(BonfireTemplate());
     templates.add(ButterfliesTemplate());
+    templates.add(FishingTemplate());
     templates.add(HideAndSeekTemplate());
 
     templates.add(engine::Template{
