@@ -9,6 +9,7 @@
 #include "game/Controllers/Butterflies/ButterfliesTemplate.h"
 #include "game/Controllers/Fishing/FishingTemplate.h"
 #include "game/Controllers/GatheringThings/GatheringThingsTemplate.h"
+#include "game/Controllers/HideAndSeek/HideAndSeekTemplate.h"
 #include "game/Controllers/Kite/KiteTemplate.h"
 #include "game/Controllers/Map/MapTemplate.h"
 #include "game/Controllers/Picnic/PicnicTemplate.h"
@@ -58,6 +59,7 @@ void RegisterGame(engine::Scene& scene) {
     templates.add(BonfireTemplate());
     templates.add(ButterfliesTemplate());
     templates.add(FishingTemplate());
+    templates.add(HideAndSeekTemplate());
 
     templates.add(engine::Template{
         "_MarnAds", [](engine::GameObject& root) { root.addComponent<Marn::Ads::MarnAds>(); }});

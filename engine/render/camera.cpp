@@ -29,6 +29,17 @@ float Camera::screenEdgeX(ScreenEdge edge) const {
     return screenToWorld({x, 0, 0}).x;
 }
 
+bool Camera::followX(float x, float leftEdge, float rightEdge) {
+    const float half = halfWidth();
+    if (!(x > leftEdge + half && x < rightEdge - half)) {
+        return false;
+    }
+    Vector3 p = transform().position();
+    p.x = x;
+    transform().setPosition(p);
+    return true;
+}
+
 Vector3 Camera::worldToScreen(Vector3 world) const {
     const Screen& s = scene().screen();
     const Vector3 c = transform().position();

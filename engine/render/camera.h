@@ -24,6 +24,11 @@ public:
     // The world x of the screen's left or right edge (the screen point (0, 0) or (width, 0))
     // where the camera stands now.
     float screenEdgeX(ScreenEdge edge) const;
+    // Follows a world x along a scene that runs from leftEdge to rightEdge: the camera's x
+    // becomes x when x lies strictly between leftEdge + halfWidth() and rightEdge - halfWidth(),
+    // so the view stays inside the scene; otherwise the camera stays where it is (it is not
+    // put at the limit). y and z stay. True when the camera took x.
+    bool followX(float x, float leftEdge, float rightEdge);
 
 protected:
     void onAttached() override;

@@ -56,4 +56,9 @@ Bounds SpriteMask::bounds() const {
     return spriteBounds(transform(), scene().sprites().find(sprite_));
 }
 
+float drawnWidth(const Transform& object) {
+    const auto* sprite = object.gameObject().getComponent<SpriteRenderer>();
+    return sprite != nullptr ? sprite->bounds().size.x : 0;
+}
+
 }  // namespace engine

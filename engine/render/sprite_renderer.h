@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Transform;
+
 enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
 
 class SpriteRenderer final : public Component {
@@ -57,5 +59,9 @@ public:
 private:
     std::string sprite_;
 };
+
+// The width of the world bounds that the object's sprite renderer draws; 0 when the object has
+// none.
+float drawnWidth(const Transform& object);
 
 }  // namespace engine

@@ -160,7 +160,6 @@ private:
 
     // Lake scene.
     void ComputeEdgesAndPlaceCamera();
-    float ViewHalfWidth() const;
     void ShowKite();
     engine::Transform* Followed();
     void FaceSide(float xScale);

@@ -3,6 +3,8 @@
 
 #include "engine/core/mathf.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/motion.h"
 #include "engine/scene/scene.h"
 #include "game/Controllers/Map/MapController.h"
 #include "game/Controllers/SkyDrift.h"
@@ -17,14 +19,6 @@ constexpr float kFacingRight = 0.8f;
 // The clouds' bounds assume the scene as the map's template lays it out.
 constexpr SkyDrift kSkies{.wrapAboveX = 10, .restartX = -2};
 
-float SpriteWidth(const engine::Ref<engine::Transform>& t) {
-    if (!t) {
-        return 0;
-    }
-    const auto* sprite = t->gameObject().getComponent<engine::SpriteRenderer>();
-    return sprite != nullptr ? sprite->bounds().size.x : 0;
-}
-
 engine::Vector2 At(const engine::Ref<engine::Transform>& t, engine::Vector2 offset = {}) {
     return t ? t->position().xy() + offset : offset;
 }
@@ -33,21 +27,16 @@ engine::Vector2 At(const engine::Ref<engine::Transform>& t, engine::Vector2 offs
 
 // --- edges and camera
 
-float MapController::ViewHalfWidth() const {
-    const engine::Camera* camera = scene().mainCamera();
-    return camera != nullptr ? camera->orthographicSize() * scene().screen().aspect() : 0;
-}
-
 void MapController::ComputeEdgesAndPlaceCamera() {
     if (BackgroundLeft) {
-        MapPositionLeftX = BackgroundLeft->position().x - SpriteWidth(BackgroundLeft) / 2;
+        MapPositionLeftX = BackgroundLeft->position().x - engine::drawnWidth(*BackgroundLeft) / 2;
     }
     if (BackgroundRight) {
-        MapPositionRightX = BackgroundRight->position().x + SpriteWidth(BackgroundRight) / 2;
+        MapPositionRightX = BackgroundRight->position().x + engine::drawnWidth(*BackgroundRight) / 2;
     }
     if (engine::Camera* camera = scene().mainCamera()) {
         engine::Vector3 p = camera->transform().position();
-        p.x = MapPositionLeftX + ViewHalfWidth();
+        p.x = MapPositionLeftX + camera->halfWidth();
         camera->transform().setPosition(p);
     }
 }
@@ -65,14 +54,8 @@ engine::Routine MapController::MoveCamera() {
         engine::Camera* camera = scene().mainCamera();
         const engine::Transform* followed = Followed();
         if (camera != nullptr && followed != nullptr) {
-            const float half = ViewHalfWidth();
-            const float x = followed->position().x;
             // Inside the follow range only; near an edge the camera stays where it is.
-            if (x > MapPositionLeftX + half && x < MapPositionRightX - half) {
-                engine::Vector3 p = camera->transform().position();
-                p.x = x;
-                camera->transform().setPosition(p);
-            }
+            camera->followX(followed->position().x, MapPositionLeftX, MapPositionRightX);
         }
         co_await engine::nextFrame();
     }
@@ -106,10 +89,8 @@ engine::Routine MapController::WalkWalkerTo(engine::Vector2 target, float speed,
 }
 
 void MapController::StepWalker(engine::Vector2 target, float speed) {
-    const engine::Vector3 p = MainCharacter->position();
     // Walking keeps the root's own z, which the depth sort may change meanwhile.
-    MainCharacter->setPosition(
-        engine::moveTowards(p, {target.x, target.y, p.z}, speed * scene().deltaTime()));
+    engine::stepTowards(*MainCharacter, target, speed);
 }
 
 // --- walking to a tapped point
@@ -182,11 +163,11 @@ void MapController::SetBoatFlip(bool flipped) {
 
 // Where the boat moors, measured each frame from the pier's sprite.
 engine::Vector2 MapController::MooringAtPirs1() const {
-    return {Pirs1->position().x, Pirs1->position().y - SpriteWidth(Pirs1) * 0.5f};
+    return {Pirs1->position().x, Pirs1->position().y - engine::drawnWidth(*Pirs1) * 0.5f};
 }
 
 engine::Vector2 MapController::MooringAtPirs2() const {
-    return {Pirs2->position().x, Pirs2->position().y - SpriteWidth(Pirs2) / 2.4f};
+    return {Pirs2->position().x, Pirs2->position().y - engine::drawnWidth(*Pirs2) / 2.4f};
 }
 
 void MapController::SitInBoat() {
@@ -205,9 +186,7 @@ engine::Routine MapController::SailToPier(bool toPirs2) {
     while (Boat && pier && Boat->position().xy() != mooring()) {
         co_await engine::nextFrame();
         if (Boat && pier) {
-            const engine::Vector2 at = mooring();
-            Boat->setPosition(engine::moveTowards(Boat->position(), {at.x, at.y, Boat->position().z},
-                                                  0.5f * scene().deltaTime()));
+            engine::stepTowards(*Boat, mooring(), 0.5f);
         }
     }
 }

@@ -132,5 +132,35 @@ TEST(LetterboxedCamera, TheLoadedScenesShapesHoldUntilTheNextLoad) {
     EXPECT_FALSE(scene.screen().hasBars()) << "clear forgets the shapes";
 }
 
+// The follow range of a scene from -10 to 10 on this screen: the camera's x lies strictly
+// between -10 + 16/9 and 10 - 16/9. At or past a limit the camera keeps its last x.
+TEST_F(CameraTest, TheCameraFollowsAnXStrictlyInsideTheScenesEdges) {
+    const float half = 16.0f / 9.0f;
+    camera.transform().setPosition({1, 0.5f, -10});
+    struct Case {
+        float x;
+        bool takes;
+        float cameraX;  // afterwards
+    };
+    for (const Case c : {Case{3, true, 3}, Case{-10 + half + 0.001f, true, -10 + half + 0.001f},
+                         Case{-10 + half, false, -10 + half + 0.001f}, Case{-20, false, -10 + half + 0.001f},
+                         Case{10 - half - 0.001f, true, 10 - half - 0.001f},
+                         Case{10 - half, false, 10 - half - 0.001f}, Case{0, true, 0}}) {
+        EXPECT_EQ(camera.followX(c.x, -10, 10), c.takes) << c.x;
+        EXPECT_FLOAT_EQ(camera.transform().position().x, c.cameraX) << c.x;
+        EXPECT_EQ(camera.transform().position().y, 0.5f);
+        EXPECT_EQ(camera.transform().position().z, -10.0f);
+    }
+}
+
+// A scene narrower than the view has no follow range: the camera never moves.
+TEST_F(CameraTest, AShortSceneLeavesTheCameraWhereItIs) {
+    camera.transform().setPosition({0.5f, 0, -10});
+    for (float x : {-1.0f, 0.0f, 0.5f, 1.0f}) {
+        EXPECT_FALSE(camera.followX(x, -1, 1)) << x;
+    }
+    EXPECT_EQ(camera.transform().position().x, 0.5f);
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/template.h"
+
+namespace camp {
+
+// The "HideAndSeek" view's template.
+engine::Template HideAndSeekTemplate();
+
+}  // namespace camp
