@@ -96,7 +96,7 @@ Vector3 Pointer::worldPosition(float depth) const {
 void Pointer::dispatch() {
     processing_.swap(queue_);
     queue_.clear();
-    bool pressedThisFrame = false;
+    pressedThisFrame_ = false;
     for (const Event& e : processing_) {
         switch (e.kind) {
             case Kind::Move:
@@ -104,8 +104,9 @@ void Pointer::dispatch() {
                 break;
             case Kind::Down: {
                 position_ = e.position;
+                lastPress_ = e.position;
                 held_ = true;
-                pressedThisFrame = true;
+                pressedThisFrame_ = true;
                 pressed_.reset();
                 if (Collider2D* target = scene_->physics().pointerTargetAt(worldPosition().xy())) {
                     pressed_ = target->gameObject();
@@ -126,7 +127,7 @@ void Pointer::dispatch() {
         }
     }
     processing_.clear();
-    if (held_ && !pressedThisFrame) {
+    if (held_ && !pressedThisFrame_) {
         if (GameObject* o = pressed_.get(); o != nullptr && o->activeInHierarchy()) {
             notify(*o, PointerEvent::Drag);
         }
@@ -137,6 +138,7 @@ void Pointer::reset() {
     queue_.clear();
     held_ = false;
     queuedHeld_ = false;
+    pressedThisFrame_ = false;
     pressed_.reset();
 }
 

@@ -46,6 +46,11 @@ public:
     Vector3 worldPosition(float depth = 0) const;
     // What the current press went to, if anything.
     GameObject* pressedObject() const { return pressed_.get(); }
+    // Whether a press was dispatched in this frame, and where the latest press was. A quick tap
+    // may bring its press and its release into one frame, leaving isHeld() false: readers that
+    // poll (the GUI) still see the press this way.
+    bool wasPressedThisFrame() const { return pressedThisFrame_; }
+    Vector2 lastPressPosition() const { return lastPress_; }
 
     // Frame phase 4.
     void dispatch();
@@ -62,7 +67,9 @@ private:
     std::vector<Event> queue_;
     std::vector<Event> processing_;
     Vector2 position_;
+    Vector2 lastPress_;
     bool held_ = false;
+    bool pressedThisFrame_ = false;
     bool queuedHeld_ = false;
     Ref<GameObject> pressed_;
 };

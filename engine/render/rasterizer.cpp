@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/font.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/look_baker.h"
@@ -98,6 +99,7 @@ void Rasterizer::draw(const Scene& scene, Image& image) {
     const Camera* camera = scene.mainCamera();
     if (camera == nullptr || image.width() <= 0 || image.height() <= 0 || !(camera->orthographicSize() > 0)) {
         image.fill({0, 0, 0, 255});
+        drawTriangles(scene.guiDrawList(), image);
         return;
     }
     {  // 1. the camera's background, and its view of the image
@@ -135,6 +137,9 @@ void Rasterizer::draw(const Scene& scene, Image& image) {
         for (const UiImage* ui : uiImages_) {
             drawUiImage(canvas, *ui);
         }
+    }
+    {  // 5. the GUI over everything
+        drawTriangles(scene.guiDrawList(), image);
     }
     forgetOld();
 }

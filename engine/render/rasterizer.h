@@ -6,7 +6,8 @@
 //   - sprite renderers, text meshes, line renderers and playing particle bursts, in draw
 //     order: sorting order, then the farther from the camera (larger z) first, then the
 //     earlier created; sprite masks limit the renderers that interact with them;
-//   - then UI images over the world, by sorting order, then the earlier created.
+//   - then UI images over the world, by sorting order, then the earlier created;
+//   - then what the GUI's last pass drew (engine/render/draw_list.h), also without a camera.
 // The picture is the image's own size: it spans twice the camera's orthographic size from
 // top to bottom and the image's aspect across. With no camera it is black.
 //

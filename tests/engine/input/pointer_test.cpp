@@ -174,5 +174,20 @@ TEST_F(PointerTest, PointsFarBeyondAnyScreenAreRefusedWithAWarningAndChangeNothi
               (Vector2{-Pointer::kMaxScreenCoordinate, Pointer::kMaxScreenCoordinate}));
 }
 
+TEST_F(PointerTest, APressAndItsReleaseInOneFrameStillShowAsAPressOfThatFrame) {
+    Pointer& pointer = scene.pointer();
+    pointer.press({100, 200});
+    pointer.release();
+    driver.frames(1);
+    EXPECT_FALSE(pointer.isHeld());
+    EXPECT_TRUE(pointer.wasPressedThisFrame());
+    EXPECT_EQ(pointer.lastPressPosition(), (Vector2{100, 200}));
+
+    pointer.moveTo({300, 400});
+    driver.frames(1);
+    EXPECT_FALSE(pointer.wasPressedThisFrame()) << "for that frame only";
+    EXPECT_EQ(pointer.lastPressPosition(), (Vector2{100, 200})) << "kept until the next press";
+}
+
 }  // namespace
 }  // namespace engine
