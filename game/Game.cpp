@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "engine/core/log.h"
+#include "engine/platform/platform.h"
 #include "engine/render/sprite_catalog.h"
 #include "engine/scene/scene.h"
 #include "game/Controllers/GatheringThings/GatheringThingsTemplate.h"
@@ -16,7 +17,13 @@
 #include "game/Scenes/MainScene.h"
 #include "game/Scenes/Placeholders.h"
 #include "game/Scenes/SplashScene.h"
-#include "game/Services/Ads/Ads.h"
+#include "game/Scenes/TestPanelsScene.h"
+#include "game/Services/Ads/MarnAds.h"
+#include "game/Services/Ads/MarnAdsTemplate.h"
+#include "game/Services/Ads/Notifiers/Notifier.h"
+#include "game/Services/Ads/Platforms/Android/ClientNotifier.h"
+#include "game/Services/Ads/Platforms/Android/FakeAdsPlugin.h"
+#include "game/Services/Ads/Platforms/Platform.h"
 #include "game/Services/Extra/Extra.h"
 #include "game/Services/PluginStandIn.h"
 #include "game/Services/Preloader/MarnPreloader.h"
@@ -49,19 +56,31 @@ void RegisterGame(engine::Scene& scene) {
     templates.add(PicnicTemplate());
     templates.add(KiteTemplate());
 
-    templates.add(engine::Template{
-        "_MarnAds", [](engine::GameObject& root) { root.addComponent<Marn::Ads::MarnAds>(); }});
+    templates.add(Marn::Ads::MarnAdsTemplate());
     templates.add(engine::Template{
         "_MarnExtra", [](engine::GameObject& root) { root.addComponent<Marn::Extra::MarnExtra>(); }});
+    // The maker's plugin is not here: the fake plays it, on the desktop as in tests.
+    Marn::Ads::Platforms::Android::DefineFakeAdsPlugin(scene.platform());
 
     scene.registerScene(kSplashSceneIndex, BuildSplashScene);
     scene.registerScene(kMainSceneIndex, BuildMainScene);
+    scene.registerScene(kTestPanelsSceneIndex, BuildTestPanelsScene);
 }
 
 void ResetGameStatics() {
+    // The plugin's threads first, then what they may have handed over: nothing of the last
+    // run may reach the next one.
+    if (engine::Scene* scene = engine::Scene::current()) {
+        scene->platform().plugin().reset();
+        scene->platform().handover().clear();
+    }
     GameCore::ResetForTests();
     Marn::PluginStandIn::ResetForTests();
     Marn::Preloader::MarnPreloader::ResetForTests();
+    Marn::Ads::MarnAds::ResetForTests();
+    Marn::Ads::Platforms::Platform::ResetForTests();
+    Marn::Ads::Notifiers::ResetNotifiersForTests();
+    Marn::Ads::Platforms::Android::ClientNotifier::ResetForTests();
 }
 
 }  // namespace camp
