@@ -15,12 +15,15 @@ namespace engine {
 
 namespace {
 
-// The text's height, from the screen's: readable on a phone held either way.
-constexpr int kScreenLinesOfText = 48;
+// The text's height, from the screen's shorter side: readable on a phone held either way.
+constexpr int kShortSideInLinesOfText = 40;
 constexpr int kSmallestText = 13;
 constexpr int kLargestText = 64;
 // ImGui wants time to pass between frames.
 constexpr float kLeastFrameTime = 1e-4f;
+// Presses and releases waiting to be shown, one a pass: more only pile up under a pointer
+// tapping several times a frame.
+constexpr std::size_t kStepsKept = 8;
 
 // Makes a context current for a scope, and the one before it again after.
 class CurrentContext {
@@ -67,11 +70,14 @@ void Gui::makeContext() {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
+    ImGui::GetStyle().FrameBorderSize = 1;  // buttons side by side stay apart
 
     const std::span<const unsigned char> font = builtInFontData();
     ImFontConfig config;
     config.FontDataOwnedByAtlas = false;  // compiled in, never freed
-    const int textHeight = std::clamp(scene_->screen().height() / kScreenLinesOfText, kSmallestText, kLargestText);
+    const Screen& screen = scene_->screen();
+    const int textHeight = std::clamp(std::min(screen.width(), screen.height()) / kShortSideInLinesOfText,
+                                      kSmallestText, kLargestText);
     // ImGui takes the data as mutable but only reads it.
     io.Fonts->AddFontFromMemoryTTF(const_cast<unsigned char*>(font.data()), static_cast<int>(font.size()),
                                    static_cast<float>(textHeight), &config);
@@ -89,20 +95,20 @@ void Gui::makeContext() {
 
 void Gui::feedPointer() {
     const Pointer& pointer = scene_->pointer();
-    Vector2 at = pointer.screenPosition();
-    bool isDown = pointer.isHeld();
-    if (releaseNext_) {
-        isDown = false;
-        releaseNext_ = false;
-    } else if (pointer.wasPressedThisFrame() && !pointer.isHeld()) {
-        // Pressed and released within the frame: held for this pass, released in the next.
-        at = pointer.lastPressPosition();
-        isDown = true;
-        releaseNext_ = true;
+    for (const Pointer::Change& change : pointer.thisFramesChanges()) {
+        steps_.push_back({change.isPress, change.at});
+    }
+    if (steps_.size() > kStepsKept) {
+        steps_.erase(steps_.begin(), steps_.end() - static_cast<std::ptrdiff_t>(kStepsKept));
+    }
+    PointerStep now{pointer.isHeld(), pointer.screenPosition()};
+    if (!steps_.empty()) {
+        now = steps_.front();
+        steps_.erase(steps_.begin());
     }
     ImGuiIO& io = ImGui::GetIO();
-    io.MousePos = {at.x, static_cast<float>(scene_->screen().height()) - at.y};
-    io.MouseDown[0] = isDown;
+    io.MousePos = {now.at.x, static_cast<float>(scene_->screen().height()) - now.at.y};
+    io.MouseDown[0] = now.isDown;
 }
 
 void Gui::runPass() {
@@ -114,7 +120,7 @@ void Gui::runPass() {
         }
     }
     if (live_.empty()) {
-        releaseNext_ = false;
+        steps_.clear();
         return;
     }
     if (context_ == nullptr) {
@@ -122,7 +128,8 @@ void Gui::runPass() {
     }
     const CurrentContext current(context_);
     ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = {static_cast<float>(scene_->screen().width()), static_cast<float>(scene_->screen().height())};
+    io.DisplaySize = {static_cast<float>(scene_->screen().width()),
+                      static_cast<float>(scene_->screen().height())};
     io.DeltaTime = std::max(scene_->deltaTime(), kLeastFrameTime);
     feedPointer();
 
@@ -132,11 +139,10 @@ void Gui::runPass() {
     ImGui::SetNextWindowSize(io.DisplaySize);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
-    constexpr ImGuiWindowFlags kScreen = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
-                                         ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
-                                         ImGuiWindowFlags_NoBringToFrontOnFocus |
-                                         ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav |
-                                         ImGuiWindowFlags_NoScrollWithMouse;
+    constexpr ImGuiWindowFlags kScreen =
+        ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
+        ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
+        ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoScrollWithMouse;
     ImGui::Begin("##screen", nullptr, kScreen);
     isInPass_ = true;
     for (const Ref<GuiBehaviour>& ref : live_) {
@@ -163,7 +169,8 @@ void Gui::keepDrawData() {
         const ImDrawList& list = *data->CmdLists[n];
         const auto base = static_cast<std::uint32_t>(drawList_.vertices.size());
         for (const ImDrawVert& v : list.VtxBuffer) {
-            drawList_.vertices.push_back({v.pos.x - origin.x, v.pos.y - origin.y, v.uv.x, v.uv.y, fromImGui(v.col)});
+            drawList_.vertices.push_back(
+                {v.pos.x - origin.x, v.pos.y - origin.y, v.uv.x, v.uv.y, fromImGui(v.col)});
         }
         for (const ImDrawCmd& cmd : list.CmdBuffer) {
             if (cmd.UserCallback != nullptr || cmd.ElemCount == 0) {
@@ -175,7 +182,8 @@ void Gui::keepDrawData() {
             batch.firstIndex = static_cast<std::uint32_t>(drawList_.indices.size());
             batch.indexCount = cmd.ElemCount;
             for (unsigned i = 0; i < cmd.ElemCount; ++i) {
-                drawList_.indices.push_back(base + cmd.VtxOffset + list.IdxBuffer[static_cast<int>(cmd.IdxOffset + i)]);
+                drawList_.indices.push_back(base + cmd.VtxOffset +
+                                            list.IdxBuffer[static_cast<int>(cmd.IdxOffset + i)]);
             }
             drawList_.batches.push_back(batch);
         }

@@ -11,11 +11,11 @@
 //   scene goes. It writes no file: no imgui.ini, no log.
 // - Every rectangle and point is in screen pixels from the top left (the pointer counts from
 //   the bottom left; the GUI turns it over).
-// - A button acts on a completed click: pressed on it and released on it. A press and its
-//   release that come in one frame still count: the GUI sees the pointer held for one pass and
-//   released in the next.
-// - Text is the engine's font (DejaVu Sans Bold) at a size picked from the screen's height when
-//   the context is made.
+// - A button acts on a completed click: pressed on it and released on it. The GUI sees the
+//   pointer once a pass, so a press and a release that come in one frame (a quick tap, or a
+//   release and the next press) are shown one pass after the other, each where it was.
+// - Text is the engine's font (DejaVu Sans Bold) at a size picked from the screen's shorter side
+//   when the context is made.
 //
 // GUI calls are for onGui only: anywhere else they draw nothing and answer false.
 
@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/vector.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -66,6 +67,12 @@ private:
     void add(GuiBehaviour& behaviour);
     void remove(GuiBehaviour& behaviour);
 
+    // The pointer as one pass sees it.
+    struct PointerStep {
+        bool isDown = false;
+        Vector2 at;
+    };
+
     void makeContext();
     void feedPointer();
     void keepDrawData();
@@ -76,9 +83,9 @@ private:
     std::vector<GuiBehaviour*> behaviours_;  // in the order they joined
     std::vector<Ref<GuiBehaviour>> live_;    // the pass's snapshot, kept for its storage
     DrawList drawList_;
-    std::string label_;  // the label being drawn, ended by a zero as ImGui wants
+    std::string label_;               // the label being drawn, ended by a zero as ImGui wants
+    std::vector<PointerStep> steps_;  // presses and releases not shown yet, oldest first
     bool isInPass_ = false;
-    bool releaseNext_ = false;
 };
 
 // A behaviour with a GUI hook.

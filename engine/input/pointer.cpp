@@ -96,7 +96,8 @@ Vector3 Pointer::worldPosition(float depth) const {
 void Pointer::dispatch() {
     processing_.swap(queue_);
     queue_.clear();
-    pressedThisFrame_ = false;
+    changes_.clear();
+    bool pressedThisFrame = false;
     for (const Event& e : processing_) {
         switch (e.kind) {
             case Kind::Move:
@@ -104,9 +105,9 @@ void Pointer::dispatch() {
                 break;
             case Kind::Down: {
                 position_ = e.position;
-                lastPress_ = e.position;
                 held_ = true;
-                pressedThisFrame_ = true;
+                pressedThisFrame = true;
+                changes_.push_back({true, e.position});
                 pressed_.reset();
                 if (Collider2D* target = scene_->physics().pointerTargetAt(worldPosition().xy())) {
                     pressed_ = target->gameObject();
@@ -116,6 +117,7 @@ void Pointer::dispatch() {
             }
             case Kind::Up: {
                 held_ = false;
+                changes_.push_back({false, position_});
                 const Ref<GameObject> target = pressed_;
                 pressed_.reset();
                 if (GameObject* o = target.get();
@@ -127,7 +129,7 @@ void Pointer::dispatch() {
         }
     }
     processing_.clear();
-    if (held_ && !pressedThisFrame_) {
+    if (held_ && !pressedThisFrame) {
         if (GameObject* o = pressed_.get(); o != nullptr && o->activeInHierarchy()) {
             notify(*o, PointerEvent::Drag);
         }
@@ -138,7 +140,7 @@ void Pointer::reset() {
     queue_.clear();
     held_ = false;
     queuedHeld_ = false;
-    pressedThisFrame_ = false;
+    changes_.clear();
     pressed_.reset();
 }
 

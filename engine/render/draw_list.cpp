@@ -105,9 +105,8 @@ void fillTriangle(const DrawVertex* a, const DrawVertex* b, const DrawVertex* c,
                 return lerp(static_cast<float>(a->color.*m), static_cast<float>(b->color.*m),
                             static_cast<float>(c->color.*m));
             };
-            const float alpha =
-                std::clamp(channel(&Rgba8::a) / 255.0f, 0.0f, 1.0f) *
-                sampleCoverage(texture, lerp(a->u, b->u, c->u), lerp(a->v, b->v, c->v));
+            const float alpha = std::clamp(channel(&Rgba8::a) / 255.0f, 0.0f, 1.0f) *
+                                sampleCoverage(texture, lerp(a->u, b->u, c->u), lerp(a->v, b->v, c->v));
             if (alpha <= 0) {
                 continue;
             }
@@ -128,8 +127,8 @@ void drawTriangles(const DrawList& list, Image& image) {
     const CoverageTexture* texture = list.texture.get();
     const std::size_t vertexCount = list.vertices.size();
     for (const DrawBatch& batch : list.batches) {
-        const std::size_t end = std::min<std::size_t>(std::size_t{batch.firstIndex} + batch.indexCount,
-                                                       list.indices.size());
+        const std::size_t end =
+            std::min<std::size_t>(std::size_t{batch.firstIndex} + batch.indexCount, list.indices.size());
         for (std::size_t i = batch.firstIndex; i + 3 <= end; i += 3) {
             const std::uint32_t ia = list.indices[i];
             const std::uint32_t ib = list.indices[i + 1];
@@ -137,7 +136,8 @@ void drawTriangles(const DrawList& list, Image& image) {
             if (ia >= vertexCount || ib >= vertexCount || ic >= vertexCount) {
                 continue;
             }
-            fillTriangle(&list.vertices[ia], &list.vertices[ib], &list.vertices[ic], batch.clip, texture, image);
+            fillTriangle(&list.vertices[ia], &list.vertices[ib], &list.vertices[ic], batch.clip, texture,
+                         image);
         }
     }
 }

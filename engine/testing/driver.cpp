@@ -242,6 +242,7 @@ void Driver::click(Vector2 pixel) {
     scene_->pointer().press(screen);
     frames(1);
     release();
+    frames(1);
 }
 
 bool Driver::drag(std::string_view from, Vector2 to, int steps) {

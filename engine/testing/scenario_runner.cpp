@@ -265,11 +265,10 @@ void ScenarioRunner::runLine(const Line& line) {
         {"until", &ScenarioRunner::until},     {"tap", &ScenarioRunner::tap},
         {"press", &ScenarioRunner::press},     {"move", &ScenarioRunner::move},
         {"release", &ScenarioRunner::release}, {"drag", &ScenarioRunner::drag},
-        {"click", &ScenarioRunner::click},
-        {"setting", &ScenarioRunner::setting}, {"include", &ScenarioRunner::include},
-        {"mark", &ScenarioRunner::mark},       {"dump", &ScenarioRunner::dump},
-        {"shot", &ScenarioRunner::shot},       {"echo", &ScenarioRunner::echo},
-        {"expect", &ScenarioRunner::expect},
+        {"click", &ScenarioRunner::click},     {"setting", &ScenarioRunner::setting},
+        {"include", &ScenarioRunner::include}, {"mark", &ScenarioRunner::mark},
+        {"dump", &ScenarioRunner::dump},       {"shot", &ScenarioRunner::shot},
+        {"echo", &ScenarioRunner::echo},       {"expect", &ScenarioRunner::expect},
     };
     const auto it = kCommands.find(line.words[0].text);
     try {

@@ -25,7 +25,8 @@ enum class ServiceTemplate { MayBeMissing, Required };
 
 // The service's object, made from its template and kept across loads; nullptr without a scene,
 // or without the template when it is required.
-engine::GameObject* MakeServiceObject(const std::string& name, ServiceTemplate need = ServiceTemplate::MayBeMissing);
+engine::GameObject* MakeServiceObject(const std::string& name,
+                                      ServiceTemplate need = ServiceTemplate::MayBeMissing);
 // Takes back an object whose template carried no service (it goes at the frame's end).
 void DropServiceObject(engine::GameObject& object);
 

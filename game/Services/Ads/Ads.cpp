@@ -30,7 +30,7 @@ std::string Ads::PackageName() const {
             break;
     }
     return m_GooglePlay_PackageName.size() >= kShortestPackageName ? m_GooglePlay_PackageName
-                                                                    : ApplicationIdentifier();
+                                                                   : ApplicationIdentifier();
 }
 
 std::string Ads::GetGoogleAppID() {
@@ -40,9 +40,10 @@ std::string Ads::GetGoogleAppID() {
 void Ads::InitLocal(dg_OnBannerHeight _onBannerHeight) {
     const std::string packageName = PackageName();
     mi_platform = &Platforms::Platform::getInstance();
-    if (!mi_platform->InitPlatform(std::move(_onBannerHeight), m_isClienIDUsing, m_isShowRequestPermissionPolicy,
-                                   m_yourPolicyLink, m_marnAdsAccountId, m_marnAdsToken, packageName,
-                                   static_cast<int>(m_contentRating), m_isTesting, static_cast<int>(m_storeType))) {
+    if (!mi_platform->InitPlatform(std::move(_onBannerHeight), m_isClienIDUsing,
+                                   m_isShowRequestPermissionPolicy, m_yourPolicyLink, m_marnAdsAccountId,
+                                   m_marnAdsToken, packageName, static_cast<int>(m_contentRating),
+                                   m_isTesting, static_cast<int>(m_storeType))) {
         engine::log::error("InitPlatform = ERROR");
     }
 }
@@ -111,7 +112,8 @@ int Ads::RewardGetTimeToShowing() {
     return mi_platform != nullptr ? mi_platform->RewardGetTimeToShowing() : 0;
 }
 
-void Ads::RewardShow(dg_OnRewardedNotifier _onRewardedNotifier, const std::string& _key, const std::string& _value) {
+void Ads::RewardShow(dg_OnRewardedNotifier _onRewardedNotifier, const std::string& _key,
+                     const std::string& _value) {
     if (mi_platform != nullptr) {
         mi_platform->RewardShow(false, std::move(_onRewardedNotifier), _key, _value);
     }

@@ -70,8 +70,6 @@ TEST_F(GuiTest, AButtonActsOnceWhenPressedAndReleasedOnIt) {
     driver.frames(2);
     EXPECT_EQ(panel.passes, 2);
     driver.click({250, 250});
-    EXPECT_EQ(panel.clicks, 0) << "pressed, not yet released";
-    driver.frames(1);
     EXPECT_EQ(panel.clicks, 1);
     driver.frames(5);
     EXPECT_EQ(panel.clicks, 1);
@@ -120,6 +118,25 @@ TEST_F(GuiTest, APressAndItsReleaseWithinOneFrameStillClick) {
     EXPECT_EQ(panel.clicks, 1);
 }
 
+TEST_F(GuiTest, ClicksOneRightAfterTheOtherEachCount) {
+    Panel& panel = addPanel();
+    driver.frames(2);
+    Pointer& pointer = scene.pointer();
+    const float h = static_cast<float>(scene.screen().height());
+    pointer.press({250, h - 250});
+    driver.frames(1);
+    pointer.release();
+    pointer.press({260, h - 240});  // the next press in the frame of the first one's release
+    driver.frames(1);
+    pointer.release();
+    pointer.press({120, h - 210});
+    pointer.release();  // and a whole tap in the frame after
+    driver.frames(1);
+    EXPECT_EQ(panel.clicks, 1);
+    driver.frames(3);
+    EXPECT_EQ(panel.clicks, 3) << "shown one after the other";
+}
+
 TEST_F(GuiTest, OnlyLivePanelsArePassedAndAHiddenOneDrawsNothing) {
     Panel& panel = addPanel();
     driver.frames(1);
@@ -150,8 +167,9 @@ TEST_F(GuiTest, APanelThatThrowsIsLoggedAndTheOthersStillWork) {
     EXPECT_EQ(other.clicks, 1);
     bool logged = false;
     for (const auto& line : driver.logs()) {
-        logged = logged || (line.level == log::Level::Error && line.text.find("broken panel") != std::string::npos &&
-                            line.text.find("Broken") != std::string::npos);
+        logged = logged ||
+                 (line.level == log::Level::Error && line.text.find("broken panel") != std::string::npos &&
+                  line.text.find("Broken") != std::string::npos);
     }
     EXPECT_TRUE(logged);
 }

@@ -109,7 +109,8 @@ TEST_F(FakePluginTest, AFiredReactionWaitsForTheTest) {
 
 TEST_F(FakePluginTest, StoppingAMembersReactionsKeepsItsAnswerAndWhatWasSetOffAlready) {
     fake.answer(kPlugin, "GetRate", 5);
-    fake.react(kPlugin, "GetRate", {ProxySource::constructionArgument(1), "OnRate", {1}, ReactionTiming::WhenFired});
+    fake.react(kPlugin, "GetRate",
+               {ProxySource::constructionArgument(1), "OnRate", {1}, ReactionTiming::WhenFired});
     fake.react(kPlugin, "Register", {ProxySource::callArgument(0), "OnRate", {2}, ReactionTiming::AtOnce});
     const ObjectRef plugin = makePlugin();
     bridge.Call(plugin, "GetRate", {});

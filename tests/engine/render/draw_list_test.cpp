@@ -18,7 +18,8 @@ constexpr Rgba8 kBlack{0, 0, 0, 255};
 // A w x h quad at (x, y) as two triangles sharing the diagonal, all in one batch.
 DrawList quad(float x, float y, float w, float h, Rgba8 color, ClipRect clip = {0, 0, 1e6f, 1e6f}) {
     DrawList list;
-    list.vertices = {{x, y, 0, 0, color}, {x + w, y, 1, 0, color}, {x + w, y + h, 1, 1, color}, {x, y + h, 0, 1, color}};
+    list.vertices = {
+        {x, y, 0, 0, color}, {x + w, y, 1, 0, color}, {x + w, y + h, 1, 1, color}, {x, y + h, 0, 1, color}};
     list.indices = {0, 1, 2, 0, 2, 3};
     list.batches = {{clip, 0, 6}};
     return list;

@@ -45,8 +45,9 @@ TEST_F(ServicesTest, WhenTheAdsServiceExistsAlreadyTheBannerComesInTheFirstFrame
     const std::size_t before = AdsRequests(fake()).size();
     driver.frames(1);
     const std::vector<std::string> requests = AdsRequests(fake());
-    EXPECT_EQ(std::vector<std::string>(requests.begin() + static_cast<std::ptrdiff_t>(before), requests.end()),
-              (std::vector<std::string>{"BannerShow", "BannerSetBackground"}));
+    EXPECT_EQ(
+        std::vector<std::string>(requests.begin() + static_cast<std::ptrdiff_t>(before), requests.end()),
+        (std::vector<std::string>{"BannerShow", "BannerSetBackground"}));
     EXPECT_EQ(AdsArguments(fake(), "BannerSetBackground"), (std::vector<std::vector<engine::Value>>{{true}}));
     driver.seconds(1);
     EXPECT_EQ(AdsRequestCount(fake(), "Starting"), 0);
@@ -58,7 +59,8 @@ TEST_F(ServicesTest, PauseAndResumeReachThePlugin) {
     driver.frames(1);
     scene().reportApplicationPause(false);
     driver.frames(1);
-    EXPECT_EQ(AdsArguments(fake(), "ApplicationPause"), (std::vector<std::vector<engine::Value>>{{true}, {false}}));
+    EXPECT_EQ(AdsArguments(fake(), "ApplicationPause"),
+              (std::vector<std::vector<engine::Value>>{{true}, {false}}));
 }
 
 struct ButtonCase {

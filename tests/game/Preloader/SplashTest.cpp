@@ -190,7 +190,8 @@ TEST_F(SplashTest, TheSplashRunAgainAsksForNoSecondStart) {
     EXPECT_NE(MarnPreloader::mc_this, nullptr);
     EXPECT_GE(runToTheMainScene(), 0);
 
-    EXPECT_EQ(fake().count(testing::kMarnAdsClass, engine::kConstructorName), 1u) << "one service, one client";
+    EXPECT_EQ(fake().count(testing::kMarnAdsClass, engine::kConstructorName), 1u)
+        << "one service, one client";
     EXPECT_EQ(AdsRequestCount(fake(), "Starting"), 1);
     EXPECT_EQ(os().count("setThreadLocale"), 1) << "the one report came once";
 }

@@ -36,7 +36,8 @@ inline int AdsRequestCount(const engine::FakePlugin& fake, std::string_view memb
 }
 
 // The arguments of every such request, in order.
-inline std::vector<std::vector<engine::Value>> AdsArguments(const engine::FakePlugin& fake, std::string_view member) {
+inline std::vector<std::vector<engine::Value>> AdsArguments(const engine::FakePlugin& fake,
+                                                            std::string_view member) {
     std::vector<std::vector<engine::Value>> out;
     for (const engine::FakeRecordEntry& e : fake.entries(kMarnAdsClass, member)) {
         out.push_back(e.arguments);

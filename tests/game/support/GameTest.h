@@ -36,7 +36,7 @@ protected:
         ResetGameStatics();
         RegisterGame(driver.scene());
         Marn::Ads::Platforms::Android::AnswerStartingWith(driver.scene().platform().plugin(),
-                                                         engine::ReactionTiming::AtOnce);
+                                                          engine::ReactionTiming::AtOnce);
         if (options.placeholderViews) {
             for (ViewsType type : kAllViews) {
                 if (type != ViewsType::MainMenu) {

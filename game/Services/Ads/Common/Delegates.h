@@ -15,6 +15,7 @@ using dg_OnBannerHeight = std::function<void(float _bannerHeight)>;
 using dg_OnInterstitialClosed = std::function<void()>;
 // The end of a rewarded ad: true when the reward is complete, false when the ad was closed
 // without it; with the request's key and value.
-using dg_OnRewardedNotifier = std::function<void(bool _isFinish, const std::string& _key, const std::string& _value)>;
+using dg_OnRewardedNotifier =
+    std::function<void(bool _isFinish, const std::string& _key, const std::string& _value)>;
 
 }  // namespace Marn::Ads

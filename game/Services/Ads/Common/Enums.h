@@ -13,7 +13,14 @@ namespace Marn::Ads {
 // The store a build is for.
 enum class StoreType : std::int32_t { GooglePlay = 0, Huawei = 1, Apple = 2 };
 // Where the banner sits.
-enum class BannerGravity : std::int32_t { Top = 0, Bottom = 1, TopLeft = 2, TopRight = 3, BottomLeft = 4, BottomRight = 5 };
+enum class BannerGravity : std::int32_t {
+    Top = 0,
+    Bottom = 1,
+    TopLeft = 2,
+    TopRight = 3,
+    BottomLeft = 4,
+    BottomRight = 5
+};
 // The app's content rating.
 enum class ContentRating : std::int32_t { Children = 0, Teen = 1, Adult = 2 };
 

@@ -23,7 +23,8 @@ void NotifierReward::OnClosed(EAdNetworkType /*_adNetworkType*/, EAdUnitPrice /*
 }
 
 void NotifierReward::OnRewarded(EAdNetworkType /*_adNetworkType*/, EAdUnitPrice /*_adUnitPrice*/,
-                                bool _isRewardedComplite, const std::string& _key, const std::string& _value) {
+                                bool _isRewardedComplite, const std::string& _key,
+                                const std::string& _value) {
     Callback(_isRewardedComplite, _key, _value);
 }
 

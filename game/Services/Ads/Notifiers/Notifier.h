@@ -72,7 +72,8 @@ public:
     static NotifierReward* getInstance() { return mc_this.get(); }
 
     // Puts a request in place of the waiting one (the platform sets the fields itself).
-    void SetOnRewarded(dg_OnRewardedNotifier _onRewardedNotifier, const std::string& _key, const std::string& _value);
+    void SetOnRewarded(dg_OnRewardedNotifier _onRewardedNotifier, const std::string& _key,
+                       const std::string& _value);
 
     // Closed without the reward: the waiting callback gets false with its own key and value.
     void OnClosed(EAdNetworkType _adNetworkType, EAdUnitPrice _adUnitPrice) override;

@@ -3,9 +3,10 @@
 namespace Marn::Ads::Platforms {
 
 AdUnitIds AdUnitIds::Of(const IAdUnitsData& set) {
-    return {set.GetAppId(),         set.GetBannerLow(),         set.GetBannerMedium(), set.GetBannerHigh(),
-            set.GetInterstitialLow(), set.GetInterstitialMedium(), set.GetInterstitialHigh(), set.GetRewardLow(),
-            set.GetRewardMedium(),  set.GetRewardHigh()};
+    return {
+        set.GetAppId(),           set.GetBannerLow(),          set.GetBannerMedium(),     set.GetBannerHigh(),
+        set.GetInterstitialLow(), set.GetInterstitialMedium(), set.GetInterstitialHigh(), set.GetRewardLow(),
+        set.GetRewardMedium(),    set.GetRewardHigh()};
 }
 
 void AdUnitsData::SetDummyData(const AdUnitsDataFull& _admobAds, const AdUnitsDataShort& _facebookAds,

@@ -131,7 +131,8 @@ class AdUnitsDataHandle {
 public:
     AdUnitsDataHandle() = default;
     explicit AdUnitsDataHandle(AdUnitsData* component) : data_(component) {}
-    explicit AdUnitsDataHandle(std::shared_ptr<AdUnitsData> made) : made_(std::move(made)), data_(made_.get()) {}
+    explicit AdUnitsDataHandle(std::shared_ptr<AdUnitsData> made)
+        : made_(std::move(made)), data_(made_.get()) {}
 
     AdUnitsData* get() const { return data_.get(); }
     explicit operator bool() const { return get() != nullptr; }

@@ -24,7 +24,8 @@ public:
     virtual void ApplicationPause(bool _isPause) = 0;
     virtual void ScenarioInit(bool _bannerIsUse, bool _interstitialIsUse, bool _rewardIsUse) = 0;
     virtual void SetNetworksParams(bool _isAdmob, bool _isFacebook, bool _isKemboAds, bool _isCrossPromotion,
-                                   bool _isExchange, bool _isMarnAdvertising, bool _isHuAds, bool _isAppLovin) = 0;
+                                   bool _isExchange, bool _isMarnAdvertising, bool _isHuAds,
+                                   bool _isAppLovin) = 0;
     // The ad unit data the ads object carries for this client; empty when it carries none.
     virtual AdUnitsDataHandle GetAdUnitsData(engine::GameObject& _objMarnAdsManager) = 0;
     virtual void AddNetworkAdmob(const AdUnitIds& _ids) = 0;
@@ -32,7 +33,8 @@ public:
     virtual void AddNetworkKemboAds(const AdUnitIds& _ids) = 0;
     virtual void AddNetworkAppLovin(const AdUnitIds& _ids) = 0;
     virtual void AddNetworkHuAds(const AdUnitIds& _ids) = 0;
-    virtual void CreateBannerXml(bool _startAwake, int _gravity, bool _isBackground, const std::string& _color) = 0;
+    virtual void CreateBannerXml(bool _startAwake, int _gravity, bool _isBackground,
+                                 const std::string& _color) = 0;
     virtual void Starting() = 0;
     virtual void BannerShow() = 0;
     virtual void BannerHide() = 0;

@@ -24,8 +24,8 @@ public:
     virtual void OnShowing(EAdNetworkType _adNetworkType, EAdUnitPrice _adUnitPrice) = 0;
     virtual void OnClicked(EAdNetworkType _adNetworkType, EAdUnitPrice _adUnitPrice) = 0;
     virtual void OnClosed(EAdNetworkType _adNetworkType, EAdUnitPrice _adUnitPrice) = 0;
-    virtual void OnRewarded(EAdNetworkType _adNetworkType, EAdUnitPrice _adUnitPrice, bool _isRewardedComplite,
-                            const std::string& _key, const std::string& _value) = 0;
+    virtual void OnRewarded(EAdNetworkType _adNetworkType, EAdUnitPrice _adUnitPrice,
+                            bool _isRewardedComplite, const std::string& _key, const std::string& _value) = 0;
 };
 
 }  // namespace Marn::Ads::Platforms

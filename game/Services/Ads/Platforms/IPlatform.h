@@ -32,10 +32,12 @@ public:
     virtual void SetNotifier(engine::Transform& _objTransformParent) = 0;
     virtual void ScenarioInit(bool _bannerIsUse, bool _interstitialIsUse, bool _rewardIsUse) = 0;
     virtual void SetNetworksParams(bool _isAdmob, bool _isFacebook, bool _isKemboAds, bool _isCrossPromotion,
-                                   bool _isExchange, bool _isMarnAdvertising, bool _isHuAds, bool _isAppLovin) = 0;
+                                   bool _isExchange, bool _isMarnAdvertising, bool _isHuAds,
+                                   bool _isAppLovin) = 0;
     // Picks the ad unit data of the ads object and hands every network's ids to the client.
     virtual void SetAdUnitData(bool _isTesting, engine::GameObject& _objMarnAdsManager) = 0;
-    virtual void CreateBannerXml(bool _startAwake, int _gravity, bool _isBackground, engine::Color _color) = 0;
+    virtual void CreateBannerXml(bool _startAwake, int _gravity, bool _isBackground,
+                                 engine::Color _color) = 0;
     virtual void Starting(dg_OnStarting _onStarting) = 0;
     virtual void BannerShow() = 0;
     virtual void BannerHide() = 0;
@@ -46,8 +48,8 @@ public:
     virtual void InterstitialSetPeriodShow(int _periodShow) = 0;
     virtual bool InterstitialShow(dg_OnInterstitialClosed _onInterstitialClosed) = 0;
     virtual int RewardGetTimeToShowing() = 0;
-    virtual void RewardShow(bool _isShowIgnore, dg_OnRewardedNotifier _onRewardedNotifier, const std::string& _key,
-                            const std::string& _value) = 0;
+    virtual void RewardShow(bool _isShowIgnore, dg_OnRewardedNotifier _onRewardedNotifier,
+                            const std::string& _key, const std::string& _value) = 0;
     virtual void AppQuit() = 0;
 };
 

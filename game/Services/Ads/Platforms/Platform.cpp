@@ -63,9 +63,9 @@ bool Platform::InitPlatform(dg_OnBannerHeight _onBannerHeight, bool _isClienIDUs
     if (mi_client) {
         return false;
     }
-    mi_client = std::make_unique<Android::ClientAndroid>(*this, _isClienIDUsing, _isShowRequestPermissionPolicy,
-                                                         _yourPolicyLink, language, _marnAdsAccountId, _marnAdsToken,
-                                                         _packageName, _contentRating, _isTesting, _eStoreType);
+    mi_client = std::make_unique<Android::ClientAndroid>(
+        *this, _isClienIDUsing, _isShowRequestPermissionPolicy, _yourPolicyLink, language, _marnAdsAccountId,
+        _marnAdsToken, _packageName, _contentRating, _isTesting, _eStoreType);
     return true;
 }
 
@@ -76,7 +76,8 @@ void Platform::ApplicationPause(bool _isPause) {
 }
 
 void Platform::SetNotifier(engine::Transform& _objTransformParent) {
-    engine::GameObject& holder = _objTransformParent.gameObject().scene().createObject("_MNotifier", &_objTransformParent);
+    engine::GameObject& holder =
+        _objTransformParent.gameObject().scene().createObject("_MNotifier", &_objTransformParent);
     holder.addComponent<Notifiers::NotifierBanner>();
     holder.addComponent<Notifiers::NotifierInterstitial>();
     holder.addComponent<Notifiers::NotifierReward>();
@@ -102,7 +103,8 @@ void Platform::SetAdUnitData(bool _isTesting, engine::GameObject& _objMarnAdsMan
     }
     AdUnitsDataHandle data;
     if (_isTesting) {
-        if (auto* dummy = dynamic_cast<Dummy::AdUnitsDummy*>(_objMarnAdsManager.getComponent("AdUnitsDummy"))) {
+        if (auto* dummy =
+                dynamic_cast<Dummy::AdUnitsDummy*>(_objMarnAdsManager.getComponent("AdUnitsDummy"))) {
             data = AdUnitsDataHandle(dummy->SetData());
         }
     } else {
@@ -112,7 +114,8 @@ void Platform::SetAdUnitData(bool _isTesting, engine::GameObject& _objMarnAdsMan
     const AdUnitsData* units = data.get();
     if (units == nullptr) {
         engine::log::error("SetAdUnitData: " + _objMarnAdsManager.name() + " carries no " +
-                           (_isTesting ? "AdUnitsDummy" : "ad unit data for this client") + "; no ad unit ids sent");
+                           (_isTesting ? "AdUnitsDummy" : "ad unit data for this client") +
+                           "; no ad unit ids sent");
         return;
     }
     mi_client->AddNetworkAdmob(AdUnitIds::Of(units->m_admobAds));
@@ -190,8 +193,8 @@ int Platform::RewardGetTimeToShowing() {
     return mi_client ? mi_client->RewardGetTimeToShowing() : 0;
 }
 
-void Platform::RewardShow(bool _isShowIgnore, dg_OnRewardedNotifier _onRewardedNotifier, const std::string& _key,
-                          const std::string& _value) {
+void Platform::RewardShow(bool _isShowIgnore, dg_OnRewardedNotifier _onRewardedNotifier,
+                          const std::string& _key, const std::string& _value) {
     if (Notifiers::NotifierReward* notifier = Notifiers::NotifierReward::getInstance()) {
         notifier->mDel_onRewardedNotifier = std::move(_onRewardedNotifier);
         notifier->m_key = _key;

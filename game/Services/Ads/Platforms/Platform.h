@@ -28,15 +28,17 @@ public:
 
     static Platform& getInstance();
 
-    bool InitPlatform(dg_OnBannerHeight _onBannerHeight, bool _isClienIDUsing, bool _isShowRequestPermissionPolicy,
-                      const std::string& _yourPolicyLink, const std::string& _marnAdsAccountId,
-                      const std::string& _marnAdsToken, const std::string& _packageName, int _contentRating,
-                      bool _isTesting, int _eStoreType) override;
+    bool InitPlatform(dg_OnBannerHeight _onBannerHeight, bool _isClienIDUsing,
+                      bool _isShowRequestPermissionPolicy, const std::string& _yourPolicyLink,
+                      const std::string& _marnAdsAccountId, const std::string& _marnAdsToken,
+                      const std::string& _packageName, int _contentRating, bool _isTesting,
+                      int _eStoreType) override;
     void ApplicationPause(bool _isPause) override;
     void SetNotifier(engine::Transform& _objTransformParent) override;
     void ScenarioInit(bool _bannerIsUse, bool _interstitialIsUse, bool _rewardIsUse) override;
-    void SetNetworksParams(bool _isAdmob, bool _isFacebook, bool _isKemboAds, bool _isCrossPromotion, bool _isExchange,
-                           bool _isMarnAdvertising, bool _isHuAds, bool _isAppLovin) override;
+    void SetNetworksParams(bool _isAdmob, bool _isFacebook, bool _isKemboAds, bool _isCrossPromotion,
+                           bool _isExchange, bool _isMarnAdvertising, bool _isHuAds,
+                           bool _isAppLovin) override;
     // Without the component it looks for (AdUnitsDummy when testing, else the client's), an
     // error says so and no ids are sent; the start goes on.
     void SetAdUnitData(bool _isTesting, engine::GameObject& _objMarnAdsManager) override;

@@ -25,11 +25,11 @@ float Fraction(float pixels) {
 
 }  // namespace
 
-ClientAndroid::ClientAndroid(IOnPlatform& _onPlatform, bool _isClienIDUsing, bool _isShowRequestPermissionPolicy,
-                             const std::string& _yourPolicyLink, int _languageCode,
-                             const std::string& _marnAdsAccountId, const std::string& _marnAdsToken,
-                             const std::string& _packageName, int _contentRating, bool _isTesting,
-                             int _eStoreType)
+ClientAndroid::ClientAndroid(IOnPlatform& _onPlatform, bool _isClienIDUsing,
+                             bool _isShowRequestPermissionPolicy, const std::string& _yourPolicyLink,
+                             int _languageCode, const std::string& _marnAdsAccountId,
+                             const std::string& _marnAdsToken, const std::string& _packageName,
+                             int _contentRating, bool _isTesting, int _eStoreType)
     : mi_onPlatform(&_onPlatform) {
     engine::Bridge* bridge = BridgeOfThisRun();
     if (bridge == nullptr) {
@@ -38,15 +38,18 @@ ClientAndroid::ClientAndroid(IOnPlatform& _onPlatform, bool _isClienIDUsing, boo
     proxy_ = bridge->makeProxy(
         std::string(Common::Utils::IOnClient),
         {{"OnStarting", {}, [this](std::span<const Value>) { OnStarting(); }},
-         {"OnBannerHeight", {WireType::Float()}, [this](std::span<const Value> a) { OnBannerHeight(a[0].asFloat()); }},
+         {"OnBannerHeight",
+          {WireType::Float()},
+          [this](std::span<const Value> a) { OnBannerHeight(a[0].asFloat()); }},
          {"OnInterstitialClosed", {}, [this](std::span<const Value>) { OnInterstitialClosed(); }}});
 
     const engine::BridgeResult activity =
         bridge->GetStatic(engine::kHostPlayerClass, engine::kCurrentActivityField);
-    const engine::BridgeResult made = bridge->New(
-        Common::Utils::MarnAds,
-        {activity.value(), proxy_.object(), _isClienIDUsing, _isShowRequestPermissionPolicy, _yourPolicyLink,
-         _languageCode, _marnAdsAccountId, _marnAdsToken, _packageName, _contentRating, _isTesting, _eStoreType});
+    const engine::BridgeResult made =
+        bridge->New(Common::Utils::MarnAds,
+                    {activity.value(), proxy_.object(), _isClienIDUsing, _isShowRequestPermissionPolicy,
+                     _yourPolicyLink, _languageCode, _marnAdsAccountId, _marnAdsToken, _packageName,
+                     _contentRating, _isTesting, _eStoreType});
     mc_marnSdk = made.value().asObject();
 }
 
@@ -67,8 +70,9 @@ void ClientAndroid::ScenarioInit(bool _bannerIsUse, bool _interstitialIsUse, boo
     Request("ScenarioInit", {_bannerIsUse, _interstitialIsUse, _rewardIsUse});
 }
 
-void ClientAndroid::SetNetworksParams(bool _isAdmob, bool _isFacebook, bool _isKemboAds, bool _isCrossPromotion,
-                                      bool _isExchange, bool _isMarnAdvertising, bool _isHuAds, bool _isAppLovin) {
+void ClientAndroid::SetNetworksParams(bool _isAdmob, bool _isFacebook, bool _isKemboAds,
+                                      bool _isCrossPromotion, bool _isExchange, bool _isMarnAdvertising,
+                                      bool _isHuAds, bool _isAppLovin) {
     Request("SetNetworksParams", {_isAdmob, _isFacebook, _isKemboAds, _isCrossPromotion, _isExchange,
                                   _isMarnAdvertising, _isHuAds, _isAppLovin});
 }
@@ -99,7 +103,8 @@ void ClientAndroid::AddNetworkHuAds(const AdUnitIds& _ids) {
     AddNetwork("AddNetworkHuAds", _ids);
 }
 
-void ClientAndroid::CreateBannerXml(bool _startAwake, int _gravity, bool _isBackground, const std::string& _color) {
+void ClientAndroid::CreateBannerXml(bool _startAwake, int _gravity, bool _isBackground,
+                                    const std::string& _color) {
     Request("CreateBannerXml", {_startAwake, _gravity, _isBackground, _color});
 }
 

@@ -33,8 +33,9 @@ public:
 
     void ApplicationPause(bool _isPause) override;
     void ScenarioInit(bool _bannerIsUse, bool _interstitialIsUse, bool _rewardIsUse) override;
-    void SetNetworksParams(bool _isAdmob, bool _isFacebook, bool _isKemboAds, bool _isCrossPromotion, bool _isExchange,
-                           bool _isMarnAdvertising, bool _isHuAds, bool _isAppLovin) override;
+    void SetNetworksParams(bool _isAdmob, bool _isFacebook, bool _isKemboAds, bool _isCrossPromotion,
+                           bool _isExchange, bool _isMarnAdvertising, bool _isHuAds,
+                           bool _isAppLovin) override;
     // The object's AdUnitsAndroid component, looked up by its type's name.
     AdUnitsDataHandle GetAdUnitsData(engine::GameObject& _objMarnAdsManager) override;
     void AddNetworkAdmob(const AdUnitIds& _ids) override;
@@ -42,7 +43,8 @@ public:
     void AddNetworkKemboAds(const AdUnitIds& _ids) override;
     void AddNetworkAppLovin(const AdUnitIds& _ids) override;
     void AddNetworkHuAds(const AdUnitIds& _ids) override;
-    void CreateBannerXml(bool _startAwake, int _gravity, bool _isBackground, const std::string& _color) override;
+    void CreateBannerXml(bool _startAwake, int _gravity, bool _isBackground,
+                         const std::string& _color) override;
     void Starting() override;
     void BannerShow() override;
     void BannerHide() override;

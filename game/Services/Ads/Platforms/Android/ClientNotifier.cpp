@@ -40,7 +40,8 @@ ClientNotifier::ClientNotifier(Notifiers::Notifier& _notifier, EAdUnitType _adUn
     proxy_ = bridge.makeProxy(
         std::string(Common::Utils::IOnNotifier),
         {{"OnLoaded", {kInt, kInt}, [this](Args a) { OnLoaded(Network(a[0]), Price(a[1])); }},
-         {"OnFailedToLoad", {kInt, kInt, kString},
+         {"OnFailedToLoad",
+          {kInt, kInt, kString},
           [this](Args a) { OnFailedToLoad(Network(a[0]), Price(a[1]), a[2].asString()); }},
          {"OnShowing", {kInt, kInt}, [this](Args a) { OnShowing(Network(a[0]), Price(a[1])); }},
          {"OnClicked", {kInt, kInt}, [this](Args a) { OnClicked(Network(a[0]), Price(a[1])); }},
@@ -52,7 +53,8 @@ ClientNotifier::ClientNotifier(Notifiers::Notifier& _notifier, EAdUnitType _adUn
     if (ms_isRegistryMissing) {
         return;
     }
-    const engine::BridgeResult registry = bridge.CallStatic(Common::Utils::NotifierAdUnitType, "getInstance", {});
+    const engine::BridgeResult registry =
+        bridge.CallStatic(Common::Utils::NotifierAdUnitType, "getInstance", {});
     if (registry.errorKind() == engine::BridgeErrorKind::ClassNotFound) {
         ms_isRegistryMissing = true;  // the bridge has said so once; the other kinds keep quiet
         return;
@@ -102,8 +104,9 @@ void ClientNotifier::OnClosed(EAdNetworkType _adNetworkType, EAdUnitPrice _adUni
     }
 }
 
-void ClientNotifier::OnRewarded(EAdNetworkType _adNetworkType, EAdUnitPrice _adUnitPrice, bool _isRewardedComplite,
-                                const std::string& _key, const std::string& _value) {
+void ClientNotifier::OnRewarded(EAdNetworkType _adNetworkType, EAdUnitPrice _adUnitPrice,
+                                bool _isRewardedComplite, const std::string& _key,
+                                const std::string& _value) {
     if (Notifiers::Notifier* n = Receiver("OnRewarded")) {
         n->OnRewarded(_adNetworkType, _adUnitPrice, _isRewardedComplite, _key, _value);
     }

@@ -10,8 +10,8 @@ namespace Marn::Ads::Platforms::Android {
 
 namespace {
 
-using engine::WireType;
 using Common::Utils;
+using engine::WireType;
 
 std::vector<WireType> Bools(int n) {
     return std::vector<WireType>(static_cast<std::size_t>(n), WireType::Bool());
@@ -72,7 +72,8 @@ void DefineFakeAdsPlugin(engine::Platform& platform) {
 
 void AnswerStartingWith(engine::FakePlugin& fake, engine::ReactionTiming timing) {
     fake.stopReacting(Utils::MarnAds, "Starting");
-    fake.react(Utils::MarnAds, "Starting", {engine::ProxySource::constructionArgument(1), "OnStarting", {}, timing});
+    fake.react(Utils::MarnAds, "Starting",
+               {engine::ProxySource::constructionArgument(1), "OnStarting", {}, timing});
 }
 
 }  // namespace Marn::Ads::Platforms::Android

@@ -8,7 +8,8 @@ namespace Marn::Ads::Platforms::Dummy {
 
 std::shared_ptr<AdUnitsData> AdUnitsDummy::SetData() {
     engine::Scene* scene = engine::Scene::current();
-    const bool isIPhone = scene != nullptr && scene->platform().os().deviceKind() == engine::DeviceKind::IPhone;
+    const bool isIPhone =
+        scene != nullptr && scene->platform().os().deviceKind() == engine::DeviceKind::IPhone;
     if (isIPhone) {
         auto data = std::make_shared<AdUnitsData>();
         data->SetDummyData(m_iOSAdmob, m_iOSFacebook, m_iOSKemboAds, m_iOSAppLovin, nullptr);

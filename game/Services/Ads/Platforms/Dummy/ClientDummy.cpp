@@ -5,11 +5,11 @@
 
 namespace Marn::Ads::Platforms::Dummy {
 
-ClientDummy::ClientDummy(IOnPlatform& _onPlatform, bool /*_isClienIDUsing*/, bool /*_isShowRequestPermissionPolicy*/,
-                         const std::string& /*_yourPolicyLink*/, int /*_languageCode*/,
-                         const std::string& /*_marnAdsAccountId*/, const std::string& /*_marnAdsToken*/,
-                         const std::string& /*_packageName*/, int /*_contentRating*/, bool /*_isTesting*/,
-                         int /*_eStoreType*/)
+ClientDummy::ClientDummy(IOnPlatform& _onPlatform, bool /*_isClienIDUsing*/,
+                         bool /*_isShowRequestPermissionPolicy*/, const std::string& /*_yourPolicyLink*/,
+                         int /*_languageCode*/, const std::string& /*_marnAdsAccountId*/,
+                         const std::string& /*_marnAdsToken*/, const std::string& /*_packageName*/,
+                         int /*_contentRating*/, bool /*_isTesting*/, int /*_eStoreType*/)
     : mi_onPlatform(&_onPlatform) {}
 
 AdUnitsDataHandle ClientDummy::GetAdUnitsData(engine::GameObject& _objMarnAdsManager) {

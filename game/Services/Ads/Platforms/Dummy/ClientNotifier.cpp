@@ -38,8 +38,9 @@ void ClientNotifier::OnClosed(EAdNetworkType _adNetworkType, EAdUnitPrice _adUni
     }
 }
 
-void ClientNotifier::OnRewarded(EAdNetworkType _adNetworkType, EAdUnitPrice _adUnitPrice, bool _isRewardedComplite,
-                                const std::string& _key, const std::string& _value) {
+void ClientNotifier::OnRewarded(EAdNetworkType _adNetworkType, EAdUnitPrice _adUnitPrice,
+                                bool _isRewardedComplite, const std::string& _key,
+                                const std::string& _value) {
     if (Notifiers::Notifier* n = mc_notifierClient.get()) {
         n->OnRewarded(_adNetworkType, _adUnitPrice, _isRewardedComplite, _key, _value);
     }
