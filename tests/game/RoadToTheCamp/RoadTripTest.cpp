@@ -1,6 +1,8 @@
 #include "RoadTest.h"
 
+#include "RepairWheel/WheelChangeSteps.h"
 #include "game/Controllers/PlayerPrefsController.h"
+#include "game/Scenes/RepairPlaceholder.h"
 
 namespace camp {
 namespace {
@@ -29,6 +31,13 @@ private:
     std::vector<std::string> trail_;
 };
 
+// The repair views that wait for the child are played through; a stand-in hands back by itself.
+void PlayRepair(engine::testing::Driver& driver) {
+    if (testing::WheelChangeSteps wheel(driver); wheel.IsOpen()) {
+        ASSERT_TRUE(wheel.PlayThrough());
+    }
+}
+
 TEST_F(RoadTripTest, ATripCrashesIntoBothRepairsAndReachesTheCampMap) {
     ViewTrail views(get("Main").transform());
     openRoad();
@@ -48,8 +57,10 @@ TEST_F(RoadTripTest, ATripCrashesIntoBothRepairsAndReachesTheCampMap) {
     EXPECT_FALSE(finishSoundSince(since));
     EXPECT_TRUE(GameCore::IsRepairedBus);
 
-    // The stand-in sends the trip back to the road, with finish effects; the spare tyre is gone.
+    // The repair sends the trip back to the road, with finish effects; the spare tyre is gone.
     since = mark();
+    views.look();
+    PlayRepair(driver);
     ASSERT_GE(driver.runUntil(
                   [&] {
                       views.look();
@@ -71,6 +82,8 @@ TEST_F(RoadTripTest, ATripCrashesIntoBothRepairsAndReachesTheCampMap) {
                   },
                   5),
               0);
+    views.look();
+    PlayRepair(driver);
     ASSERT_GE(driver.runUntil(
                   [&] {
                       views.look();
@@ -106,6 +119,7 @@ TEST_F(RoadTripTest, ATripCrashesIntoBothRepairsAndReachesTheCampMap) {
 }
 
 TEST_F(RoadTripTest, ARepairStandInMarksTheBusRepairedAndReturnsToTheRoadASecondLater) {
+    shell().RepairWheel = RepairPlaceholderTemplate(ViewsType::RepairWheel);
     shell().NextViewInstantiate(get("Main/MainMenu"), ViewsType::RepairWheel);
     ASSERT_GE(driver.runUntil([&] { return find("RepairWheel(Clone)") != nullptr; }), 0);
     EXPECT_TRUE(GameCore::IsRepairedBus);

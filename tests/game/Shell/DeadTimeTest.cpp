@@ -10,6 +10,7 @@
 #include "game/Controllers/MainMenu/MainMenuController.h"
 #include "game/Controllers/Map/MapController.h"
 #include "game/Controllers/Picnic/PicnicController.h"
+#include "game/Controllers/RepairWheel/RepairWheelController.h"
 #include "game/Controllers/RoadToTheCamp/RoadToTheCampController.h"
 #include "game/Controllers/Tent/TentController.h"
 #include "game/Controllers/WePutInTheCar/WePutInTheCarConrtoller.h"
@@ -130,6 +131,19 @@ const DeadTimeCase kCases[] = {
      },
      [](DeadTimeTest& t) {
          return t.Get("RoadToTheCamp(Clone)").getComponent<RoadToTheCampController>()->busIsDown;
+     }},
+    // The instrument panel has slid in with the hint on the jack icon: its tap brings the jack.
+    {"RepairWheel", 4, [](DeadTimeTest& t) { return t.Switch(ViewsType::RepairWheel); },
+     [](DeadTimeTest& t) {
+         return t.TapsGetThrough() &&
+                t.Get("RepairWheel(Clone)").getComponent<RepairWheelController>()->isCanClicekdJackIcon;
+     },
+     [](DeadTimeTest& t) {
+         t.Driver().tap("JackIcon");
+         t.Driver().frames(1);
+     },
+     [](DeadTimeTest& t) {
+         return !t.Get("RepairWheel(Clone)").getComponent<RepairWheelController>()->isCanClicekdJackIcon;
      }},
     // A tap on a spot walks the child there.
     {"MapByContinue", 7,
