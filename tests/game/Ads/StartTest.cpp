@@ -16,7 +16,7 @@ using testing::AdsArguments;
 using testing::AdsRequests;
 using Kind = engine::FakeRecordEntry::Kind;
 
-class StartTest : public testing::AdsTest {
+class AdsStartTest : public testing::AdsTest {
 protected:
     // Every crossing of the bridge since the plugin made its registry, as "kind Class.member"
     // with the class's last name.
@@ -46,7 +46,7 @@ protected:
     }
 };
 
-TEST_F(StartTest, InitMakesTheClientAndStartingSendsTheConfigurationInOrder) {
+TEST_F(AdsStartTest, InitMakesTheClientAndStartingSendsTheConfigurationInOrder) {
     os().setDeviceKind(engine::DeviceKind::Android);
     initAndStart();
     EXPECT_TRUE(os().isKeepingAwake());
@@ -83,7 +83,7 @@ TEST_F(StartTest, InitMakesTheClientAndStartingSendsTheConfigurationInOrder) {
     EXPECT_EQ(clientProxy().className(), Utils::IOnClient);
 }
 
-TEST_F(StartTest, ThePluginIsMadeWithTwelveArgumentsTheLanguageSixth) {
+TEST_F(AdsStartTest, ThePluginIsMadeWithTwelveArgumentsTheLanguageSixth) {
     tweakTemplate([](Marn::Ads::Ads& a) {
         a.m_isClienIDUsing = true;
         a.m_isShowRequestPermissionPolicy = false;
@@ -103,7 +103,7 @@ TEST_F(StartTest, ThePluginIsMadeWithTwelveArgumentsTheLanguageSixth) {
                                   10, "acct-7", "tok-SECRET", "com.example.pkg", 1, false, 0}));
 }
 
-TEST_F(StartTest, TheAccountIdAndTokenReachNoLogLineAndNoTrace) {
+TEST_F(AdsStartTest, TheAccountIdAndTokenReachNoLogLineAndNoTrace) {
     tweakTemplate([](Marn::Ads::Ads& a) {
         a.m_marnAdsAccountId = "acct-SECRET";
         a.m_marnAdsToken = "tok-SECRET";
@@ -126,7 +126,7 @@ TEST_F(StartTest, TheAccountIdAndTokenReachNoLogLineAndNoTrace) {
     }
 }
 
-TEST_F(StartTest, OffAndroidNoHuaweiIdsAreSentWhateverTheSwitchesSay) {
+TEST_F(AdsStartTest, OffAndroidNoHuaweiIdsAreSentWhateverTheSwitchesSay) {
     tweakTemplate([](Marn::Ads::Ads& a) {
         a.m_isAdmob = false;
         a.m_isFacebook = false;
@@ -140,7 +140,7 @@ TEST_F(StartTest, OffAndroidNoHuaweiIdsAreSentWhateverTheSwitchesSay) {
     EXPECT_EQ(testing::AdsRequestCount(fake(), "AddNetworkHuAds"), 0);
 }
 
-TEST_F(StartTest, TestIdsAreSentNetworkByNetworkTheShortSetsWithoutAnAppId) {
+TEST_F(AdsStartTest, TestIdsAreSentNetworkByNetworkTheShortSetsWithoutAnAppId) {
     os().setDeviceKind(engine::DeviceKind::Android);
     initAndStart();
     const auto admob = AdsArguments(fake(), "AddNetworkAdmob").at(0);
@@ -158,7 +158,7 @@ TEST_F(StartTest, TestIdsAreSentNetworkByNetworkTheShortSetsWithoutAnAppId) {
     EXPECT_EQ(AdsArguments(fake(), "AddNetworkHuAds").at(0).at(9), Value("test-android-huawei-reward-high"));
 }
 
-TEST_F(StartTest, OutOfTestModeTheTemplatesRealIdsAreSent) {
+TEST_F(AdsStartTest, OutOfTestModeTheTemplatesRealIdsAreSent) {
     tweakTemplate([](Marn::Ads::Ads& a) { a.m_isTesting = false; });
     initAndStart();
     EXPECT_EQ(AdsArguments(fake(), "AddNetworkKemboAds").at(0).at(0), Value("kembo-app"));
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
         SwitchCase{"Reward", &Marn::Ads::Ads::m_rewardIsUse, "ScenarioInit", 2}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(StartTest, OnlyTheFirstInitMakesTheServiceAndOnlyTheFirstStartingStarts) {
+TEST_F(AdsStartTest, OnlyTheFirstInitMakesTheServiceAndOnlyTheFirstStartingStarts) {
     ASSERT_TRUE(Marn::Ads::MarnAds::Init());
     Marn::Ads::Platforms::IMarnAds* made = Marn::Ads::MarnAds::getInstance();
     EXPECT_FALSE(Marn::Ads::MarnAds::Init());
@@ -233,7 +233,7 @@ TEST_F(StartTest, OnlyTheFirstInitMakesTheServiceAndOnlyTheFirstStartingStarts) 
     EXPECT_EQ(late, 0);
 }
 
-TEST_F(StartTest, ASecondInitLocalKeepsTheClientAndSaysSo) {
+TEST_F(AdsStartTest, ASecondInitLocalKeepsTheClientAndSaysSo) {
     ASSERT_TRUE(Marn::Ads::MarnAds::Init());
     driver.clearLogs();
     dynamic_cast<Marn::Ads::Ads&>(ads()).InitLocal(nullptr);
@@ -242,7 +242,7 @@ TEST_F(StartTest, ASecondInitLocalKeepsTheClientAndSaysSo) {
     EXPECT_EQ(fake().count(Utils::MarnAds, engine::kConstructorName), 1u);
 }
 
-TEST_F(StartTest, ASecondRewardNotifierIsNeitherKeptNorRegistered) {
+TEST_F(AdsStartTest, ASecondRewardNotifierIsNeitherKeptNorRegistered) {
     initAndStart();
     Marn::Ads::Notifiers::NotifierReward* first = Marn::Ads::Notifiers::NotifierReward::getInstance();
     ASSERT_NE(first, nullptr);
@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(Templates, BrokenTemplateTest,
                                            BrokenTemplate{"NoAds", true}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(StartTest, WithoutTheTestIdsTheStartSaysSoAndGoesOn) {
+TEST_F(AdsStartTest, WithoutTheTestIdsTheStartSaysSoAndGoesOn) {
     scene().templates().add(engine::Template{"_MarnAds", [](engine::GameObject& root) {
                                                  root.addComponent<Marn::Ads::MarnAds>().m_isTesting = true;
                                              }});
