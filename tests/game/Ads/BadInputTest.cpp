@@ -11,7 +11,6 @@
 namespace camp {
 namespace {
 
-using engine::Value;
 using Level = engine::log::Level;
 
 using BadInputTest = testing::AdsTest;
