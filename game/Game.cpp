@@ -4,6 +4,8 @@
 #include "engine/platform/platform.h"
 #include "engine/render/sprite_catalog.h"
 #include "engine/scene/scene.h"
+#include "game/Controllers/Bonfire/BonfireTemplate.h"
+#include "game/Controllers/Butterflies/ButterfliesTemplate.h"
 #include "game/Controllers/GatheringThings/GatheringThingsTemplate.h"
 #include "game/Controllers/Kite/KiteTemplate.h"
 #include "game/Controllers/Map/MapTemplate.h"
@@ -55,6 +57,8 @@ void RegisterGame(engine::Scene& scene) {
     templates.add(TentTemplate());
     templates.add(PicnicTemplate());
     templates.add(KiteTemplate());
+    templates.add(BonfireTemplate());
+    templates.add(ButterfliesTemplate());
 
     templates.add(Marn::Ads::MarnAdsTemplate());
     templates.add(engine::Template{

@@ -5,6 +5,8 @@
 #include <functional>
 #include <numbers>
 
+#include "engine/core/affine.h"
+#include "engine/core/quaternion.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/font.h"
@@ -149,6 +151,7 @@ void Rasterizer::draw(const Scene& scene, Image& image) {
 void Rasterizer::collect(const Scene& scene) {
     items_.clear();
     uiImages_.clear();
+    poses_.clear();
     hasMask_ = false;
     for (const GameObject* root : scene.roots()) {
         visit(*root);
@@ -180,7 +183,13 @@ void Rasterizer::visit(const GameObject& o) {
             continue;
         }
         const float z = o.transform().position().z;
-        if (const auto* s = dynamic_cast<const SpriteRenderer*>(c)) {
+        if (const auto* a = dynamic_cast<const Animator*>(c)) {
+            showing_.clear();
+            a->showingPoses(showing_);
+            for (const Animator::TargetPose& pose : showing_) {
+                addPose(pose);
+            }
+        } else if (const auto* s = dynamic_cast<const SpriteRenderer*>(c)) {
             if (!s->sprite().empty()) {
                 items_.push_back({Item::Kind::Sprite, s->sortingOrder(), z, c->creationIndex(), c});
                 hasMask_ = hasMask_ || s->maskInteraction() != MaskInteraction::None;
@@ -237,10 +246,51 @@ void Rasterizer::buildMask(const Scene& scene) {
     }
 }
 
+void Rasterizer::addPose(const Animator::TargetPose& pose) {
+    for (Animator::TargetPose& known : poses_) {
+        if (known.target == pose.target) {
+            known.pose.offset += pose.pose.offset;
+            known.pose.degrees += pose.pose.degrees;
+            if (!pose.pose.sprite.empty()) {
+                known.pose.sprite = pose.pose.sprite;
+            }
+            return;
+        }
+    }
+    poses_.push_back(pose);
+}
+
+const Pose* Rasterizer::poseOf(const Transform& t) const {
+    for (const Animator::TargetPose& known : poses_) {
+        if (known.target == &t) {
+            return &known.pose;
+        }
+    }
+    return nullptr;
+}
+
 Rasterizer::Frame Rasterizer::frameOf(const Transform& t) const {
-    const Vector3 o = t.transformPoint({0, 0, 0});
-    return {view_.point(o), view_.vector(t.transformPoint({1, 0, 0}) - o),
-            view_.vector(t.transformPoint({0, 1, 0}) - o)};
+    bool isPosed = false;
+    for (const Transform* a = &t; a != nullptr && !isPosed && !poses_.empty(); a = a->parent()) {
+        isPosed = poseOf(*a) != nullptr;
+    }
+    if (!isPosed) {
+        const Vector3 o = t.transformPoint({0, 0, 0});
+        return {view_.point(o), view_.vector(t.transformPoint({1, 0, 0}) - o),
+                view_.vector(t.transformPoint({0, 1, 0}) - o)};
+    }
+    // Each posed object's pose goes between its own local map and its children's.
+    Affine3 map;
+    for (const Transform* a = &t; a != nullptr; a = a->parent()) {
+        if (const Pose* pose = poseOf(*a)) {
+            map = Affine3::trs({pose->offset.x, pose->offset.y, 0}, Quaternion::euler(0, 0, pose->degrees),
+                               Vector3::one()) *
+                  map;
+        }
+        map = Affine3::trs(a->localPosition(), a->localRotation(), a->localScale()) * map;
+    }
+    const Vector3 o = map.apply({0, 0, 0});
+    return {view_.point(o), view_.vector(map.apply({1, 0, 0}) - o), view_.vector(map.apply({0, 1, 0}) - o)};
 }
 
 // --- drawers
@@ -250,7 +300,11 @@ void Rasterizer::drawSprite(Canvas& canvas, const SpriteRenderer& renderer) {
     if (tint.a <= 0) {
         return;
     }
-    const SpriteLook& look = renderer.scene().sprites().find(renderer.sprite());
+    std::string_view sprite = renderer.sprite();
+    if (const Pose* pose = poseOf(renderer.transform()); pose != nullptr && !pose->sprite.empty()) {
+        sprite = pose->sprite;
+    }
+    const SpriteLook& look = renderer.scene().sprites().find(sprite);
     const Frame f = frameOf(renderer.transform());
     // Flipping mirrors the sprite about its pivot, which is the object's origin.
     const float sx = renderer.flipX() ? -1.0f : 1.0f;

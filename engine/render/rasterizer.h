@@ -8,6 +8,9 @@
 //     earlier created; sprite masks limit the renderers that interact with them;
 //   - then UI images over the world, by sorting order, then the earlier created;
 //   - then what the GUI's last pass drew (engine/render/draw_list.h), also without a camera.
+// Objects that a live animator's showing motion poses (engine/render/animator.h) are drawn in
+// that pose, with everything below them: moved and turned in their own units, and showing
+// the pose's sprite in place of their own.
 // The picture is the image's own size: it spans twice the camera's orthographic size from
 // top to bottom and the image's aspect across. With no camera it is black.
 //
@@ -25,6 +28,7 @@
 #include <vector>
 
 #include "engine/core/vector.h"
+#include "engine/render/animator.h"
 #include "engine/render/canvas.h"
 #include "engine/render/image.h"
 
@@ -123,6 +127,9 @@ private:
 
     void collect(const Scene& scene);
     void visit(const GameObject& object);
+    // Sums the poses found on one target (several motions, several animators).
+    void addPose(const Animator::TargetPose& pose);
+    const Pose* poseOf(const Transform& t) const;
     void buildMask(const Scene& scene);
     Frame frameOf(const Transform& t) const;
     void drawSprite(Canvas& canvas, const SpriteRenderer& renderer);
@@ -151,6 +158,8 @@ private:
     // Per draw; kept to reuse their storage.
     std::vector<Item> items_;
     std::vector<const UiImage*> uiImages_;
+    std::vector<Animator::TargetPose> showing_;
+    std::vector<Animator::TargetPose> poses_;  // one per posed target
     CoverageMask mask_;
     bool hasMask_ = false;
     View view_;

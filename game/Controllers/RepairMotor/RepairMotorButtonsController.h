@@ -1,17 +1,18 @@
 #pragma once
 
 #include "game/Controllers/PressScaleButton.h"
+#include "game/Controllers/RepairMotor/RepairMotorMessages.h"
 
 namespace camp {
 
 class RepairMotorButtonsController final : public PressScaleButton {
 public:
-    RepairMotorButtonsController() : PressScaleButton({"RepairMotor(Clone)", kTable, Lookup::AtCreation}) {}
+    RepairMotorButtonsController() : PressScaleButton({motor::kViewObject, kTable, Lookup::AtCreation}) {}
 
 private:
     static constexpr ButtonAction kTable[] = {
-        {"BtnBack", "ClickBtnBackAction"},
-        {"Key", "ClickKey"},
+        {"BtnBack", motor::kClickBtnBackAction},
+        {"Key", motor::kClickKey},
     };
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/geometry.h"
+#include "engine/physics/physics.h"
 #include "engine/render/sprite_catalog.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
@@ -95,6 +96,36 @@ TEST_F(ColliderFitTest, APolygonFitsTheSpriteItFindsAndFollowsTheTransform) {
     auto& second = hood.addComponent<PolygonCollider2D>();
     EXPECT_FALSE(second.overlapsPoint({1.4f, -0.9f}));
     EXPECT_TRUE(second.overlapsPoint({0.2f, 1.4f}));
+}
+
+// Inside a frame, as a behaviour refits its object after a change of sprite: the lookup finds
+// the new polygon at once, and after the frame it is the only one and takes the pointer.
+class Refit final : public Behaviour {
+public:
+    void update() override {
+        if (refitted != nullptr) {
+            return;
+        }
+        gameObject().getComponent<SpriteRenderer>()->setSprite("Tall");
+        scene().destroy(*gameObject().getComponent<PolygonCollider2D>());
+        refitted = &gameObject().addComponent<PolygonCollider2D>();
+        found = gameObject().getComponent<PolygonCollider2D>();
+    }
+    PolygonCollider2D* refitted = nullptr;
+    PolygonCollider2D* found = nullptr;
+};
+
+TEST_F(ColliderFitTest, APolygonRefittedWithinAFrameReplacesTheOldOne) {
+    GameObject& hood = spriteAt("Lid", {0, 0, 0});
+    hood.addComponent<PolygonCollider2D>();
+    auto& refit = hood.addComponent<Refit>();
+    driver.frames(1);
+    ASSERT_NE(refit.refitted, nullptr);
+    EXPECT_EQ(refit.found, refit.refitted);
+    EXPECT_EQ(hood.getComponents<PolygonCollider2D>().size(), 1u);
+    expectBounds(*refit.refitted, {-0.25f, -1.5f}, {0.25f, 1.5f}, "refitted");
+    EXPECT_EQ(scene.physics().pointerTargetAt({0.1f, -1.2f}), refit.refitted);  // in "Tall" only
+    EXPECT_EQ(scene.physics().pointerTargetAt({1.4f, 0.9f}), nullptr);          // in "Lid" only
 }
 
 TEST_F(ColliderFitTest, GivenPointsAreKeptEvenOverASprite) {

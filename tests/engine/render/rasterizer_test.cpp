@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/core/quaternion.h"
+#include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/line_renderer.h"
@@ -156,6 +157,44 @@ TEST_F(RasterizerTest, FlipsAboutThePivotRotatesAndScales) {
     EXPECT_EQ(image.at(82, 50), kRed);
     EXPECT_EQ(image.at(118, 50), kBlue);
     EXPECT_EQ(image.at(122, 50), kBlack);
+}
+
+TEST_F(RasterizerTest, DrawsWhatAnAnimatorPosesInThatPoseWithEverythingBelowIt) {
+    // A mirrored figure whose hand holds a stick (the Halves, red towards the figure's back).
+    GameObject& figure = scene.createObject("Figure");
+    figure.transform().setLocalScale({-1, 1, 1});
+    GameObject& stick = figure.addChild("Stick");
+    stick.transform().setLocalPosition({3, 0, 0});
+    auto& look = stick.addComponent<SpriteRenderer>("Halves");
+    auto& animator = figure.addComponent<Animator>();
+    animator.addMotion({"Jump", "", {{0, {0, 2}, 0, ""}}, false});
+    animator.addMotion({"Swing", "Stick", {{0, {0, 0}, 90, ""}}, false});
+    animator.addMotion({"Dress", "Stick", {{0, {0, 0}, 0, "White"}}, false});
+    render();
+    EXPECT_EQ(image.at(65, 50), kBlue) << "unposed, mirrored";
+    EXPECT_EQ(image.at(75, 50), kRed);
+
+    animator.setBool("Jump", true);
+    render();
+    EXPECT_EQ(image.at(75, 50), kBlack);
+    EXPECT_EQ(image.at(75, 30), kRed) << "lifted 2 with its stick";
+    EXPECT_TRUE(stick.transform().position() == (Vector3{-3, 0, 0})) << "the pose moves nothing";
+
+    animator.setBool("Jump", false);
+    animator.setBool("Swing", true);
+    render();
+    EXPECT_EQ(image.at(70, 45), kBlue) << "the stick's right half turned to the top";
+    EXPECT_EQ(image.at(70, 55), kRed);
+
+    animator.setBool("Dress", true);
+    render();
+    EXPECT_EQ(image.at(70, 45), kWhite) << "the pose's sprite in place of its own";
+    EXPECT_EQ(image.at(70, 55), kWhite);
+    EXPECT_EQ(look.sprite(), "Halves");
+
+    animator.setEnabled(false);
+    render();
+    EXPECT_EQ(image.at(75, 50), kRed) << "a disabled animator poses nothing";
 }
 
 TEST_F(RasterizerTest, SkipsHiddenObjectsDisabledRenderersAndZeroScale) {

@@ -14,6 +14,8 @@ namespace camp::testing {
 
 class MapTest : public GameTest {
 protected:
+    using GameTest::GameTest;
+
     static constexpr const char* kMap = "Main/Map(Clone)";
     // Points of the left coast's ground either side of where the walker steps out of the bus
     // (about x -0.41), clear of the picnic; a walk there ends 0.2 lower.

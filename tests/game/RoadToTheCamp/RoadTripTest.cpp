@@ -1,5 +1,6 @@
 #include "RoadTest.h"
 
+#include "RepairMotor/RepairMotorPlay.h"
 #include "RepairWheel/WheelChangeSteps.h"
 #include "game/Controllers/PlayerPrefsController.h"
 #include "game/Scenes/RepairPlaceholder.h"
@@ -35,6 +36,9 @@ private:
 void PlayRepair(engine::testing::Driver& driver) {
     if (testing::WheelChangeSteps wheel(driver); wheel.IsOpen()) {
         ASSERT_TRUE(wheel.PlayThrough());
+    }
+    if (driver.find(testing::RepairMotorPlay::kView) != nullptr) {
+        ASSERT_TRUE(testing::RepairMotorPlay(driver).PlayThrough());
     }
 }
 

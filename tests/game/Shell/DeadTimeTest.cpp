@@ -4,6 +4,9 @@
 
 #include "engine/physics/collider.h"
 #include "engine/storage/settings.h"
+#include "game/Controllers/Bonfire/BonfireController.h"
+#include "game/Controllers/Bonfire/PieceController.h"
+#include "game/Controllers/Butterflies/ButterfliesController.h"
 #include "game/Controllers/GatheringThings/BagController.h"
 #include "game/Controllers/GatheringThings/GatheringThingsController.h"
 #include "game/Controllers/Kite/KiteController.h"
@@ -173,6 +176,22 @@ const DeadTimeCase kCases[] = {
      [](DeadTimeTest& t) {
          return t.Get("Kite(Clone)").getComponent<KiteController>()->isSelectedKiteExample;
      }},
+    // The garden takes taps once the screen has cleared: a tap on the butterfly asked for walks
+    // the child to it.
+    {"Butterflies", 4,
+     [](DeadTimeTest& t) {
+         t.Switch(ViewsType::Map);
+         t.Shell().NextViewInstantiate(t.Get("Main/Map(Clone)"), ViewsType::Butterflies);
+         EXPECT_GE(t.Driver().runUntil([&] { return t.Find("Main/Butterflies(Clone)") != nullptr; }, 10), 0);
+         return t.Driver().scene().frame();
+     },
+     [](DeadTimeTest& t) { return t.TapsGetThrough(); },
+     [](DeadTimeTest& t) {
+         const ButterfliesController& v = *t.Get("Butterflies(Clone)").getComponent<ButterfliesController>();
+         t.Driver().tap("Main/Butterflies(Clone)/ButterfliesInGarden/" + v.TargetItemNames[0]);
+         t.Driver().frames(1);
+     },
+     [](DeadTimeTest& t) { return t.Get("Main/Butterflies(Clone)/PandaSide").activeSelf(); }},
     {"Map", 4, [](DeadTimeTest& t) { return t.Switch(ViewsType::Map); },
      [](DeadTimeTest& t) {
          return t.TapsGetThrough() && t.Get("Map(Clone)").getComponent<MapController>()->isCanTappedOnGarden;
@@ -209,6 +228,22 @@ const DeadTimeCase kCases[] = {
      },
      [](DeadTimeTest& t) {
          return !t.Get("Picnic(Clone)").getComponent<PicnicController>()->isCanMovingItems;
+     }},
+    // The stones have slid in: one dropped over the ring is reported.
+    {"Bonfire", 4, [](DeadTimeTest& t) { return t.Switch(ViewsType::Bonfire); },
+     [](DeadTimeTest& t) {
+         const auto aim = t.Driver().aimPoint("Main/Bonfire(Clone)/Rocks/Stone4");
+         return t.TapsGetThrough() && aim && t.OnScreenAt(*aim);
+     },
+     [](DeadTimeTest& t) {
+         // A stone rides 0.15 left of and 0.2 above the finger; the ring's middle is (0.02, -0.42).
+         t.Driver().drag("Main/Bonfire(Clone)/Rocks/Stone4", engine::Vector2{0.17f, -0.62f}, 12);
+         t.Driver().frames(1);
+     },
+     [](DeadTimeTest& t) {
+         return t.Get("Main/Bonfire(Clone)/Rocks/Stone4")
+             .getComponent<bonfire::PieceController>()
+             ->IsReported();
      }},
 };
 

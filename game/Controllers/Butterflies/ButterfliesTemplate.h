@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/template.h"
+
+namespace camp {
+
+// The "Butterflies" view's template.
+engine::Template ButterfliesTemplate();
+
+}  // namespace camp
