@@ -3,9 +3,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "engine/testing/driver.h"
 #include "game/Controllers/MainController.h"
 #include "game/Controllers/Map/MapController.h"
+#include "game/Core/ViewsType.h"
 #include "game/Game.h"
 #include "game/Scenes/MainScene.h"
 
@@ -22,10 +25,19 @@ void BM_MapFrame(benchmark::State& state) {
     auto* map = driver.get("Main/Map(Clone)").getComponent<camp::MapController>();
     driver.runUntil([&] { return map->hasArrivalFinished(); }, 40);
     driver.seconds(3);
-    driver.tap(engine::Vector2{2.4f, -0.3f});  // the ground by the lake, across the left coast
+    // Open ground between the tent and the barbecue, clear of every spot: the walker crosses
+    // the map and no view opens.
+    driver.tap(engine::Vector2{1.0f, -0.25f});
+    driver.seconds(0.5);
 
     for (auto _ : state) {
         driver.frames(1);
+    }
+    for (camp::ViewsType view : camp::kAllViews) {
+        if (view != camp::ViewsType::Map &&
+            driver.find("Main/" + std::string(camp::ToString(view)) + "(Clone)") != nullptr) {
+            state.SkipWithError("the walk opened another view");
+        }
     }
     camp::ResetGameStatics();
 }

@@ -4,8 +4,11 @@
 #include "engine/platform/platform.h"
 #include "engine/render/sprite_catalog.h"
 #include "engine/scene/scene.h"
+#include "game/Controllers/BBQ/BBQTemplate.h"
+#include "game/Controllers/Boat/BoatTemplate.h"
 #include "game/Controllers/Bonfire/BonfireTemplate.h"
 #include "game/Controllers/Butterflies/ButterfliesTemplate.h"
+#include "game/Controllers/Fishing/FishingTemplate.h"
 #include "game/Controllers/GatheringThings/GatheringThingsTemplate.h"
 #include "game/Controllers/Kite/KiteTemplate.h"
 #include "game/Controllers/Map/MapTemplate.h"
@@ -57,8 +60,11 @@ void RegisterGame(engine::Scene& scene) {
     templates.add(TentTemplate());
     templates.add(PicnicTemplate());
     templates.add(KiteTemplate());
+    templates.add(BBQTemplate());
+    templates.add(BoatTemplate());
     templates.add(BonfireTemplate());
     templates.add(ButterfliesTemplate());
+    templates.add(FishingTemplate());
 
     templates.add(Marn::Ads::MarnAdsTemplate());
     templates.add(engine::Template{

@@ -201,6 +201,12 @@ bool isZero(float v, float length) {
 
 }  // namespace
 
+bool isOneToOne(const Placement& at, int width, int height) {
+    const float fw = static_cast<float>(width);
+    const float fh = static_cast<float>(height);
+    return isOne(at.axisU.x, fw) && isZero(at.axisU.y, fw) && isZero(at.axisV.x, fh) && isOne(at.axisV.y, fh);
+}
+
 // --- mask
 
 void CoverageMask::reset(int w, int h) {
@@ -267,12 +273,42 @@ void Canvas::fillRun(int y, int x0, int x1, Rgba8 src) {
             plot(x, y, src);
         }
     } else if (src.a == 255) {
-        std::fill(row + x0, row + x1, src);
+        fillPixels(row + x0, static_cast<std::size_t>(x1 - x0), src);
     } else {
-        const std::uint32_t p = pack(src);
-        for (int x = x0; x < x1; ++x) {
-            row[x] = unpack(overPacked(p, pack(row[x])));
+        // One colour over the run, channel by channel in 16 bits (exact as overPacked), which
+        // the compiler turns into vector code: the fade covers the whole screen.
+        const auto k = static_cast<std::uint16_t>(255u - src.a);
+        const auto blend = [k](std::uint8_t d, std::uint8_t s) {
+            const auto t = static_cast<std::uint16_t>(d * k + 128);
+            return static_cast<std::uint8_t>(s + ((t + (t >> 8)) >> 8));
+        };
+        for (Rgba8* p = row + x0; p != row + x1; ++p) {
+            p->r = blend(p->r, src.r);
+            p->g = blend(p->g, src.g);
+            p->b = blend(p->b, src.b);
+            p->a = blend(p->a, src.a);
         }
+    }
+}
+
+void Canvas::probeInto(Occlusion* occlusion, int index) {
+    probe_ = occlusion;
+    cull_ = nullptr;
+    index_ = index;
+}
+
+void Canvas::cullBy(const Occlusion* occlusion, int index) {
+    cull_ = occlusion;
+    probe_ = nullptr;
+    index_ = index;
+}
+
+template <class F>
+void Canvas::forPainted(int y, int x0, int x1, F&& f) const {
+    if (cull_ != nullptr) {
+        cull_->visible(y, x0, x1, index_, f);
+    } else if (x0 < x1) {
+        f(x0, x1);
     }
 }
 
@@ -283,12 +319,15 @@ void Canvas::drawBitmap(const Bitmap& bitmap, const Placement& at, Color tintCol
     if (tint.isInvisible() || bw <= 0 || bh <= 0) {
         return;
     }
+    if (log_ != nullptr && probe_ == nullptr) {
+        log_->push_back({&bitmap, toRgba8(tintColour, true), at});
+    }
     const bool tinted = !tint.isIdentity();
     const float fw = static_cast<float>(bw);
     const float fh = static_cast<float>(bh);
 
     // One bitmap pixel per image pixel, axes along the image's: copy rows, no filtering.
-    if (isOne(at.axisU.x, fw) && isZero(at.axisU.y, fw) && isZero(at.axisV.x, fh) && isOne(at.axisV.y, fh)) {
+    if (isOneToOne(at, bw, bh)) {
         const bool mirrorX = at.axisU.x < 0;
         const bool mirrorY = at.axisV.y < 0;
         const int left = static_cast<int>(std::lround(at.origin.x - (mirrorX ? fw : 0.0f)));
@@ -297,6 +336,22 @@ void Canvas::drawBitmap(const Bitmap& bitmap, const Placement& at, Color tintCol
         const int x1 = std::min(image_->width(), left + bw);
         const int y0 = std::max(0, top);
         const int y1 = std::min(image_->height(), top + bh);
+        if (probe_ != nullptr) {
+            // A tint at full alpha keeps opaque pixels opaque; a mask does not.
+            if (tint.a != 256 || mask_ != nullptr) {
+                return;
+            }
+            for (int y = y0; y < y1; ++y) {
+                const int sy = mirrorY ? bh - 1 - (y - top) : y - top;
+                for (const Bitmap::Run& run : bitmap.runs(sy)) {
+                    if (run.kind == Bitmap::Run::Kind::Opaque) {
+                        const int a = mirrorX ? left + bw - run.start - run.length : left + run.start;
+                        probe_->cover(y, a, a + run.length, index_);
+                    }
+                }
+            }
+            return;
+        }
         for (int y = y0; y < y1; ++y) {
             const int sy = mirrorY ? bh - 1 - (y - top) : y - top;
             const Rgba8* src = bitmap.padded() + static_cast<std::ptrdiff_t>(sy + 1) * bitmap.stride() + 1;
@@ -304,23 +359,26 @@ void Canvas::drawBitmap(const Bitmap& bitmap, const Placement& at, Color tintCol
             const std::uint8_t* maskRow =
                 mask_ != nullptr ? mask_->values.data() + static_cast<std::size_t>(y) * mask_->width
                                  : nullptr;
-            if (!mirrorX && !tinted && maskRow == nullptr && !bitmap.runs(sy).empty()) {
-                blitRuns(bitmap.runs(sy), src, dst, left, x0 - left, x1 - left);
-                continue;
-            }
-            for (int x = x0; x < x1; ++x) {
-                std::uint32_t p = pack(src[mirrorX ? bw - 1 - (x - left) : x - left]);
-                if ((p >> 24) == 0) {
-                    continue;
+            const bool byRuns = !mirrorX && !tinted && maskRow == nullptr && !bitmap.runs(sy).empty();
+            forPainted(y, x0, x1, [&](int from, int to) {
+                if (byRuns) {
+                    blitRuns(bitmap.runs(sy), src, dst, left, from - left, to - left);
+                    return;
                 }
-                if (tinted) {
-                    p = tint.apply(p);
+                for (int x = from; x < to; ++x) {
+                    std::uint32_t p = pack(src[mirrorX ? bw - 1 - (x - left) : x - left]);
+                    if ((p >> 24) == 0) {
+                        continue;
+                    }
+                    if (tinted) {
+                        p = tint.apply(p);
+                    }
+                    if (maskRow != nullptr) {
+                        p = scalePacked(p, maskOutside_ ? 255u - maskRow[x] : maskRow[x]);
+                    }
+                    blendPacked(dst[x], p);
                 }
-                if (maskRow != nullptr) {
-                    p = scalePacked(p, maskOutside_ ? 255u - maskRow[x] : maskRow[x]);
-                }
-                blendPacked(dst[x], p);
-            }
+            });
         }
         return;
     }
@@ -328,7 +386,8 @@ void Canvas::drawBitmap(const Bitmap& bitmap, const Placement& at, Color tintCol
     // Any other placement: walk the covered pixels and sample bilinearly.
     const Inverse inv(at);
     int x0, y0, x1, y1;
-    if (!inv.valid || !pixelBounds(at, fw, fh, image_->width(), image_->height(), x0, y0, x1, y1)) {
+    if (probe_ != nullptr || !inv.valid ||
+        !pixelBounds(at, fw, fh, image_->width(), image_->height(), x0, y0, x1, y1)) {
         return;
     }
     const std::int32_t maxS = (bw + 1) * 65536 - 1;
@@ -349,22 +408,28 @@ void Canvas::drawBitmap(const Bitmap& bitmap, const Placement& at, Color tintCol
         Rgba8* dst = image_->row(y);
         const std::uint8_t* maskRow =
             mask_ != nullptr ? mask_->values.data() + static_cast<std::size_t>(y) * mask_->width : nullptr;
-        std::int64_t s = fixed((u0 + inv.uu * (a + 0.5) + 0.5) * 65536.0, maxS);
-        std::int64_t t = fixed((v0 + inv.vu * (a + 0.5) + 0.5) * 65536.0, maxT);
-        for (int x = a; x < b; ++x, s += ds, t += dt) {
-            std::uint32_t p = sample(bitmap, static_cast<std::int32_t>(std::clamp<std::int64_t>(s, 0, maxS)),
-                                     static_cast<std::int32_t>(std::clamp<std::int64_t>(t, 0, maxT)));
-            if ((p >> 24) == 0) {
-                continue;
+        const std::int64_t sa = fixed((u0 + inv.uu * (a + 0.5) + 0.5) * 65536.0, maxS);
+        const std::int64_t ta = fixed((v0 + inv.vu * (a + 0.5) + 0.5) * 65536.0, maxT);
+        forPainted(y, a, b, [&](int from, int to) {
+            // Stepped from the row's first pixel, so a culled row samples as a whole one does.
+            std::int64_t s = sa + ds * (from - a);
+            std::int64_t t = ta + dt * (from - a);
+            for (int x = from; x < to; ++x, s += ds, t += dt) {
+                std::uint32_t p =
+                    sample(bitmap, static_cast<std::int32_t>(std::clamp<std::int64_t>(s, 0, maxS)),
+                           static_cast<std::int32_t>(std::clamp<std::int64_t>(t, 0, maxT)));
+                if ((p >> 24) == 0) {
+                    continue;
+                }
+                if (tinted) {
+                    p = tint.apply(p);
+                }
+                if (maskRow != nullptr) {
+                    p = scalePacked(p, maskOutside_ ? 255u - maskRow[x] : maskRow[x]);
+                }
+                blendPacked(dst[x], p);
             }
-            if (tinted) {
-                p = tint.apply(p);
-            }
-            if (maskRow != nullptr) {
-                p = scalePacked(p, maskOutside_ ? 255u - maskRow[x] : maskRow[x]);
-            }
-            blendPacked(dst[x], p);
-        }
+        });
     }
 }
 
@@ -375,6 +440,9 @@ void Canvas::fillQuad(const Placement& at, Color colour) {
     if (src.a == 0 || !inv.valid ||
         !pixelBounds(at, 1, 1, image_->width(), image_->height(), x0, y0, x1, y1)) {
         return;
+    }
+    if (log_ != nullptr && probe_ == nullptr) {
+        log_->push_back({nullptr, src, at});
     }
     // Widths of the quad across its u and v edges, in pixels: a pixel's distance to an edge
     // is its u (or v) distance times that width.
@@ -400,18 +468,27 @@ void Canvas::fillQuad(const Placement& at, Color colour) {
         if (ia >= ib) {
             ia = ib = b;
         }
-        for (int x = a; x < b; ++x) {
-            if (x == ia) {
-                fillRun(y, ia, ib, src);
-                x = ib - 1;
-                continue;
+        if (probe_ != nullptr) {
+            if (src.a == 255 && mask_ == nullptr && ia < ib) {
+                probe_->cover(y, ia, ib, index_);
             }
-            const double c = x + 0.5;
-            const double coverage = cover(u0 + inv.uu * c, widthU) * cover(v0 + inv.vu * c, widthV);
-            if (coverage > 0) {
-                plot(x, y, scaled(src, static_cast<std::uint32_t>(coverage * 255.0 + 0.5)));
-            }
+            continue;
         }
+        forPainted(y, a, b, [&](int from, int to) {
+            for (int x = from; x < to; ++x) {
+                if (x >= ia && x < ib) {
+                    const int end = std::min(ib, to);
+                    fillRun(y, x, end, src);
+                    x = end - 1;
+                    continue;
+                }
+                const double c = x + 0.5;
+                const double coverage = cover(u0 + inv.uu * c, widthU) * cover(v0 + inv.vu * c, widthV);
+                if (coverage > 0) {
+                    plot(x, y, scaled(src, static_cast<std::uint32_t>(coverage * 255.0 + 0.5)));
+                }
+            }
+        });
     }
 }
 
@@ -424,7 +501,7 @@ bool isFinite(Vector2 p) {
 }  // namespace
 
 void Canvas::fillDisc(Vector2 centre, float radius, Color colour) {
-    if (!isFinite(centre) || !std::isfinite(radius)) {
+    if (probe_ != nullptr || !isFinite(centre) || !std::isfinite(radius)) {
         return;
     }
     Rgba8 src = toRgba8(colour, true);
@@ -454,7 +531,7 @@ void Canvas::fillDisc(Vector2 centre, float radius, Color colour) {
 }
 
 void Canvas::drawSegment(Vector2 a, Vector2 b, float width, Color colour) {
-    if (!isFinite(a) || !isFinite(b) || !std::isfinite(width)) {
+    if (probe_ != nullptr || !isFinite(a) || !isFinite(b) || !std::isfinite(width)) {
         return;
     }
     Rgba8 src = toRgba8(colour, true);

@@ -10,6 +10,7 @@
 
 #include "engine/core/vector.h"
 #include "engine/render/image.h"
+#include "engine/render/occlusion.h"
 
 namespace engine {
 
@@ -32,6 +33,14 @@ struct CoverageMask {
     void add(const Bitmap& bitmap, const Placement& at);
 };
 
+// One draw as it was asked of the canvas: a bitmap through a placement, or a solid quad (no
+// bitmap) of a premultiplied colour. For references that draw the same frame another way.
+struct CanvasDraw {
+    const Bitmap* bitmap = nullptr;
+    Rgba8 colour;
+    Placement at;
+};
+
 class Canvas {
 public:
     explicit Canvas(Image& image) : image_(&image) {}
@@ -39,6 +48,16 @@ public:
     // Limits the draws that follow to the mask's coverage, or to what it leaves out; nullptr
     // lifts the limit.
     void setMask(const CoverageMask* mask, bool outside);
+
+    // Culling, in two passes over the same draws. Probing: the draws that follow write nothing
+    // and report, as draw `index`, the pixels they would paint opaquely whatever lies beneath
+    // (one-to-one bitmaps and solid quads, unmasked, at full alpha). Culled: the draws that
+    // follow, as draw `index`, skip the pixels that a later draw paints over. nullptr ends
+    // either.
+    void probeInto(Occlusion* occlusion, int index);
+    void cullBy(const Occlusion* occlusion, int index);
+    // Appends each bitmap and quad drawn (not probed) to `log`; nullptr stops.
+    void logInto(std::vector<CanvasDraw>* log) { log_ = log; }
 
     void drawBitmap(const Bitmap& bitmap, const Placement& at, Color tint);
     void fillQuad(const Placement& at, Color colour);
@@ -48,10 +67,21 @@ public:
 private:
     void plot(int x, int y, Rgba8 premultiplied);
     void fillRun(int y, int x0, int x1, Rgba8 premultiplied);
+    // Calls f(a, b) for the parts of [x0, x1) in row y that this draw must paint.
+    template <class F>
+    void forPainted(int y, int x0, int x1, F&& f) const;
 
     Image* image_;
     const CoverageMask* mask_ = nullptr;
     bool maskOutside_ = false;
+    Occlusion* probe_ = nullptr;
+    const Occlusion* cull_ = nullptr;
+    int index_ = 0;
+    std::vector<CanvasDraw>* log_ = nullptr;
 };
+
+// True when a placement of a bitmap this large puts one bitmap pixel on each image pixel, axes
+// along the image's (mirrored or not): such a draw copies rows and never filters.
+bool isOneToOne(const Placement& at, int width, int height);
 
 }  // namespace engine

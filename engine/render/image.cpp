@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -29,8 +30,22 @@ void Image::resize(int width, int height) {
     pixels_.resize(static_cast<std::size_t>(width_) * height_);
 }
 
+void fillPixels(Rgba8* dst, std::size_t count, Rgba8 colour) {
+    // A few pixels by hand, then the filled part copied onto what follows it, doubling up to a
+    // block that stays in the cache: a 4-byte struct filled one by one is several times slower
+    // than a block copy.
+    constexpr std::size_t kBlock = 1024;
+    const std::size_t head = std::min<std::size_t>(count, 16);
+    std::fill_n(dst, head, colour);
+    for (std::size_t done = head; done < count;) {
+        const std::size_t n = std::min({done, kBlock, count - done});
+        std::memcpy(dst + done, dst, n * sizeof(Rgba8));
+        done += n;
+    }
+}
+
 void Image::fill(Rgba8 colour) {
-    std::fill(pixels_.begin(), pixels_.end(), colour);
+    fillPixels(pixels_.data(), pixels_.size(), colour);
 }
 
 Bitmap::Bitmap(int width, int height) : width_(std::max(0, width)), height_(std::max(0, height)) {

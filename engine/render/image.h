@@ -22,6 +22,9 @@ struct Rgba8 {
     bool operator==(const Rgba8&) const = default;
 };
 
+// Sets `count` pixels from `dst` on to one colour; at memory speed, however long the span.
+void fillPixels(Rgba8* dst, std::size_t count, Rgba8 colour);
+
 // Clamps to 0..1; NaN reads as 0. Colours are stored unclamped, so drawing clamps them.
 inline float saturate(float v) {
     return v > 0 ? (v < 1 ? v : 1) : 0;

@@ -63,17 +63,20 @@ std::uint32_t coverage8(float coverage) {
 }
 
 void blendInto(Bitmap& bitmap, int x, int y, Rgba8 src) {
-    if (src.a != 0) {
+    if (src.a == 255) {  // what `over` gives, without the arithmetic
+        bitmap.at(x, y) = src;
+    } else if (src.a != 0) {
         Rgba8& dst = bitmap.at(x, y);
         dst = over(src, dst);
     }
 }
 
 struct Frame {
-    int width;  // bitmap pixels
+    int width;  // the whole look's pixels
     int height;
     Vector2 size;  // the look's box, local units
     float pixelsPerUnit;
+    BakeArea area;  // the part baked: the bitmap's pixel (0, 0) is the look's (area.x, area.y)
 
     Vector2 local(int x, int y) const {
         return {(static_cast<float>(x) + 0.5f) / static_cast<float>(width) * size.x,
@@ -114,10 +117,10 @@ void drawShape(Bitmap& bitmap, const Frame& f, const SpriteLayer& layer) {
     const bool hardEdges = layer.kind == SpriteLayer::Kind::Rect;
     const float hardLineWidth = std::max(1.0f, std::round(lineWidth));
 
-    const int x0 = std::max(0, f.column(lo.x) - 1);
-    const int x1 = std::min(f.width - 1, f.column(hi.x) + 1);
-    const int y0 = std::max(0, f.row(hi.y) - 1);
-    const int y1 = std::min(f.height - 1, f.row(lo.y) + 1);
+    const int x0 = std::max(f.area.x, f.column(lo.x) - 1);
+    const int x1 = std::min(f.area.x + f.area.width - 1, f.column(hi.x) + 1);
+    const int y0 = std::max(f.area.y, f.row(hi.y) - 1);
+    const int y1 = std::min(f.area.y + f.area.height - 1, f.row(lo.y) + 1);
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
             const Vector2 p = f.local(x, y);
@@ -146,12 +149,12 @@ void drawShape(Bitmap& bitmap, const Frame& f, const SpriteLayer& layer) {
                 continue;
             }
             if (layer.hasFill) {
-                blendInto(bitmap, x, y, scaled(fill, coverage8(inside)));
+                blendInto(bitmap, x - f.area.x, y - f.area.y, scaled(fill, coverage8(inside)));
             }
             if (layer.hasLine && lineWidth > 0) {
                 const float ring =
                     hardEdges ? (dp + hardLineWidth >= 0 ? 1.0f : 0.0f) : inside - edge(dp + lineWidth);
-                blendInto(bitmap, x, y, scaled(line, coverage8(ring)));
+                blendInto(bitmap, x - f.area.x, y - f.area.y, scaled(line, coverage8(ring)));
             }
         }
     }
@@ -172,13 +175,13 @@ void drawLabel(Bitmap& bitmap, const Frame& f, const SpriteLayer& layer, Font& f
     const Rgba8 colour = toRgba8(layer.fill, true);
     for (int ty = 0; ty < text.height; ++ty) {
         const int y = top + ty;
-        if (y < 0 || y >= f.height) {
+        if (y < f.area.y || y >= f.area.y + f.area.height) {
             continue;
         }
         for (int tx = 0; tx < text.width; ++tx) {
             const int x = left + tx;
-            if (x >= 0 && x < f.width) {
-                blendInto(bitmap, x, y, scaled(colour, text.at(tx, ty)));
+            if (x >= f.area.x && x < f.area.x + f.area.width) {
+                blendInto(bitmap, x - f.area.x, y - f.area.y, scaled(colour, text.at(tx, ty)));
             }
         }
     }
@@ -196,13 +199,20 @@ bool isSolidLook(const SpriteLook& look) {
 }
 
 Bitmap bakeLook(const SpriteLook& look, int width, int height, Font& font) {
-    Bitmap bitmap(width, height);
-    if (width <= 0 || height <= 0 || look.size.x <= 0 || look.size.y <= 0) {
+    return bakeLook(look, width, height, font, {0, 0, width, height});
+}
+
+Bitmap bakeLook(const SpriteLook& look, int width, int height, Font& font, BakeArea area) {
+    area.width = std::clamp(area.width, 0, std::max(0, width - area.x));
+    area.height = std::clamp(area.height, 0, std::max(0, height - area.y));
+    Bitmap bitmap(area.width, area.height);
+    if (area.width <= 0 || area.height <= 0 || area.x < 0 || area.y < 0 || look.size.x <= 0 ||
+        look.size.y <= 0) {
         return bitmap;
     }
     const float ppuX = static_cast<float>(width) / look.size.x;
     const float ppuY = static_cast<float>(height) / look.size.y;
-    const Frame frame{width, height, look.size, std::sqrt(ppuX * ppuY)};
+    const Frame frame{width, height, look.size, std::sqrt(ppuX * ppuY), area};
     for (const SpriteLayer& layer : look.layers) {
         if (layer.kind == SpriteLayer::Kind::Label) {
             drawLabel(bitmap, frame, layer, font);

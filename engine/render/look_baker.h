@@ -15,7 +15,17 @@
 
 namespace engine {
 
+// A part of a bitmap: its top-left pixel and its size.
+struct BakeArea {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
 Bitmap bakeLook(const SpriteLook& look, int width, int height, Font& font);
+// Only `area` of the look baked at width x height: the same pixels as that part of the whole.
+Bitmap bakeLook(const SpriteLook& look, int width, int height, Font& font, BakeArea area);
 
 // White text whose alpha is its coverage (drawn tinted by the text's colour).
 Bitmap bakeText(std::string_view text, int lineHeight, Font& font);

@@ -23,9 +23,12 @@ namespace engine {
 
 namespace {
 
-// Limits of one baked bitmap; larger sprites are baked smaller and stretched.
+// Limits of one baked bitmap; larger sprites are baked smaller and stretched, unless drawn
+// one-to-one, where they are baked in tiles of kTile x kTile once larger than kTiledPixels.
 constexpr int kMaxSide = 8192;
 constexpr double kMaxPixels = 8.0 * 1024 * 1024;
+constexpr int kTile = 512;
+constexpr double kTiledPixels = 4.0 * kTile * kTile;
 // What the store may hold before it forgets bitmaps not drawn lately.
 constexpr std::size_t kCacheBudget = std::size_t{192} * 1024 * 1024;
 // A drawer whose size changed this many times, each within kSteadyDraws of the last, is
@@ -55,6 +58,17 @@ float unitHash(std::uint32_t seed, std::uint32_t index, std::uint32_t salt) {
     h *= 0x846CA68Bu;
     h ^= h >> 16;
     return static_cast<float>(h & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
+}
+
+// Shrinks a size to the limits of one bitmap, keeping its aspect.
+void fitOneBitmap(int& width, int& height) {
+    width = std::min(width, kMaxSide);
+    height = std::min(height, kMaxSide);
+    if (const double pixels = static_cast<double>(width) * height; pixels > kMaxPixels) {
+        const double k = std::sqrt(kMaxPixels / pixels);
+        width = std::max(1, static_cast<int>(width * k));
+        height = std::max(1, static_cast<int>(height * k));
+    }
 }
 
 bool isLiveObject(const GameObject& o) {
@@ -98,16 +112,14 @@ void Rasterizer::clearCache() {
 void Rasterizer::draw(const Scene& scene, Image& image) {
     ++drawCount_;
     Canvas canvas(image);
+    canvas.logInto(log_);
     const Camera* camera = scene.mainCamera();
     if (camera == nullptr || image.width() <= 0 || image.height() <= 0 || !(camera->orthographicSize() > 0)) {
         image.fill({0, 0, 0, 255});
         drawTriangles(scene.guiDrawList(), image);
         return;
     }
-    {  // 1. the camera's background, and its view of the image
-        Color background = camera->background();
-        background.a = 1;
-        image.fill(toRgba8(background));
+    {  // 1. the camera's view of the image
         const Vector3 eye = camera->transform().position();
         view_ = {eye.x, eye.y, static_cast<float>(image.height()) / (2 * camera->orthographicSize()),
                  static_cast<float>(image.width()), static_cast<float>(image.height())};
@@ -116,34 +128,58 @@ void Rasterizer::draw(const Scene& scene, Image& image) {
         collect(scene);
         buildMask(scene);
     }
-    {  // 3. the world
-        for (const Item& item : items_) {
-            switch (item.kind) {
-                case Item::Kind::Sprite:
-                    drawSprite(canvas, static_cast<const SpriteRenderer&>(*item.component));
-                    break;
-                case Item::Kind::Text:
-                    drawText(canvas, static_cast<const TextMesh&>(*item.component));
-                    break;
-                case Item::Kind::Line:
-                    drawLine(canvas, static_cast<const LineRenderer&>(*item.component));
-                    break;
-                case Item::Kind::Particles:
-                    drawParticles(canvas, static_cast<const ParticleSystem&>(*item.component));
-                    break;
-            }
+    const std::size_t count = items_.size() + uiImages_.size();
+    Color background = camera->background();
+    background.a = 1;
+    if (culling_) {  // 3. what each draw leaves to paint, front to back, and the background around it
+        occlusion_.reset(image.width(), image.height());
+        for (std::size_t i = count; i-- > 0;) {
+            canvas.probeInto(&occlusion_, static_cast<int>(i));
+            drawItem(canvas, i);
         }
-    }
-    {  // 4. UI images over it
-        canvas.setMask(nullptr, false);
-        for (const UiImage* ui : uiImages_) {
-            drawUiImage(canvas, *ui);
+        const Rgba8 clear = toRgba8(background);
+        for (int y = 0; y < image.height(); ++y) {
+            Rgba8* row = image.row(y);
+            occlusion_.visible(y, 0, image.width(), -1, [&](int a, int b) {
+                fillPixels(row + a, static_cast<std::size_t>(b - a), clear);
+            });
         }
+    } else {
+        image.fill(toRgba8(background));
     }
+    // 4. the world, then UI images over it
+    for (std::size_t i = 0; i < count; ++i) {
+        canvas.cullBy(culling_ ? &occlusion_ : nullptr, static_cast<int>(i));
+        drawItem(canvas, i);
+    }
+    canvas.cullBy(nullptr, 0);
     {  // 5. the GUI over everything
         drawTriangles(scene.guiDrawList(), image);
     }
     forgetOld();
+}
+
+void Rasterizer::drawItem(Canvas& canvas, std::size_t index) {
+    if (index >= items_.size()) {
+        canvas.setMask(nullptr, false);
+        drawUiImage(canvas, *uiImages_[index - items_.size()]);
+        return;
+    }
+    const Item& item = items_[index];
+    switch (item.kind) {
+        case Item::Kind::Sprite:
+            drawSprite(canvas, static_cast<const SpriteRenderer&>(*item.component));
+            break;
+        case Item::Kind::Text:
+            drawText(canvas, static_cast<const TextMesh&>(*item.component));
+            break;
+        case Item::Kind::Line:
+            drawLine(canvas, static_cast<const LineRenderer&>(*item.component));
+            break;
+        case Item::Kind::Particles:
+            drawParticles(canvas, static_cast<const ParticleSystem&>(*item.component));
+            break;
+    }
 }
 
 // --- what to draw, in which order
@@ -236,6 +272,7 @@ void Rasterizer::buildMask(const Scene& scene) {
         const Vector2 lo{-look.pivot.x * look.size.x, -look.pivot.y * look.size.y};
         int w = 0, h = 0;
         bakeSize(m, f.x.magnitude() * look.size.x, f.y.magnitude() * look.size.y, w, h);
+        fitOneBitmap(w, h);
         if (w <= 0 || h <= 0) {
             continue;
         }
@@ -356,8 +393,65 @@ void Rasterizer::drawLook(Canvas& canvas, const SpriteLook& look, const void* wh
     }
     int w = 0, h = 0;
     bakeSize(who, widthPixels, heightPixels, w, h);
+    const Placement at{topLeft, unit.axisU * (1.0f / static_cast<float>(w)),
+                       unit.axisV * (1.0f / static_cast<float>(h))};
+    if (static_cast<double>(w) * h > kTiledPixels && isOneToOne(at, w, h)) {
+        drawTiles(canvas, look, at, w, h, tint);
+        return;
+    }
+    const int wanted = w;
+    const int wantedHeight = h;
+    fitOneBitmap(w, h);
     const Bitmap& bitmap = bakedLook(look, w, h);
-    canvas.drawBitmap(bitmap, {topLeft, unit.axisU * (1.0f / w), unit.axisV * (1.0f / h)}, tint);
+    if (w == wanted && h == wantedHeight) {
+        canvas.drawBitmap(bitmap, at, tint);
+    } else {
+        canvas.drawBitmap(bitmap,
+                          {topLeft, unit.axisU * (1.0f / static_cast<float>(w)),
+                           unit.axisV * (1.0f / static_cast<float>(h))},
+                          tint);
+    }
+}
+
+void Rasterizer::drawTiles(Canvas& canvas, const SpriteLook& look, const Placement& at, int width, int height,
+                           Color tint) {
+    // Placed as Canvas::drawBitmap places a one-to-one bitmap, so the tiles land on the very
+    // pixels the whole bitmap would.
+    const bool mirrorX = at.axisU.x < 0;
+    const bool mirrorY = at.axisV.y < 0;
+    const int left =
+        static_cast<int>(std::lround(at.origin.x - (mirrorX ? static_cast<float>(width) : 0.0f)));
+    const int top =
+        static_cast<int>(std::lround(at.origin.y - (mirrorY ? static_cast<float>(height) : 0.0f)));
+    // The content columns and rows on the picture.
+    const auto shown = [](int start, int size, int limit, bool mirror, int& from, int& to) {
+        const int a = std::max(0, start);
+        const int b = std::min(limit, start + size);
+        from = mirror ? start + size - b : a - start;
+        to = mirror ? start + size - a : b - start;
+    };
+    int u0, u1, v0, v1;
+    shown(left, width, static_cast<int>(view_.width), mirrorX, u0, u1);
+    shown(top, height, static_cast<int>(view_.height), mirrorY, v0, v1);
+    if (u0 >= u1 || v0 >= v1) {
+        return;
+    }
+    const int across = (width + kTile - 1) / kTile;
+    for (int ty = v0 / kTile; ty <= (v1 - 1) / kTile; ++ty) {
+        for (int tx = u0 / kTile; tx <= (u1 - 1) / kTile; ++tx) {
+            const int x = tx * kTile;
+            const int y = ty * kTile;
+            const int w = std::min(kTile, width - x);
+            const int h = std::min(kTile, height - y);
+            const float tileLeft = static_cast<float>(mirrorX ? left + width - x - w : left + x);
+            const float tileTop = static_cast<float>(mirrorY ? top + height - y - h : top + y);
+            const Placement tileAt{{tileLeft + (mirrorX ? static_cast<float>(w) : 0.0f),
+                                    tileTop + (mirrorY ? static_cast<float>(h) : 0.0f)},
+                                   {mirrorX ? -1.0f : 1.0f, 0},
+                                   {0, mirrorY ? -1.0f : 1.0f}};
+            canvas.drawBitmap(bakedLook(look, width, height, ty * across + tx), tileAt, tint);
+        }
+    }
 }
 
 void Rasterizer::drawText(Canvas& canvas, const TextMesh& text) {
@@ -367,6 +461,7 @@ void Rasterizer::drawText(Canvas& canvas, const TextMesh& text) {
     const Frame f = frameOf(text.transform());
     int lineHeight = 0, unused = 0;
     bakeSize(&text, 1, text.height() * f.y.magnitude(), unused, lineHeight);
+    fitOneBitmap(unused, lineHeight);
     if (lineHeight < 2) {
         return;
     }
@@ -436,9 +531,14 @@ void Rasterizer::drawUiImage(Canvas& canvas, const UiImage& ui) {
 // --- the store of baked bitmaps
 
 void Rasterizer::bakeSize(const void* who, float widthPixels, float heightPixels, int& width, int& height) {
+    SizeHistory& h = histories_[who];
+    if (h.lastSeen == drawCount_) {  // sized already in this draw's first pass
+        width = h.bakedWidth;
+        height = h.bakedHeight;
+        return;
+    }
     width = std::max(1, static_cast<int>(std::lround(std::min(widthPixels, 1e7f))));
     height = std::max(1, static_cast<int>(std::lround(std::min(heightPixels, 1e7f))));
-    SizeHistory& h = histories_[who];
     if (h.lastSeen != 0 && (width != h.width || height != h.height)) {
         h.changes = h.steady < kSteadyDraws ? h.changes + 1 : 1;
         h.steady = 0;
@@ -452,23 +552,25 @@ void Rasterizer::bakeSize(const void* who, float widthPixels, float heightPixels
         width = stepped(width);
         height = stepped(height);
     }
-    width = std::min(width, kMaxSide);
-    height = std::min(height, kMaxSide);
-    const double pixels = static_cast<double>(width) * height;
-    if (pixels > kMaxPixels) {
-        const double k = std::sqrt(kMaxPixels / pixels);
-        width = std::max(1, static_cast<int>(width * k));
-        height = std::max(1, static_cast<int>(height * k));
-    }
+    h.bakedWidth = width;
+    h.bakedHeight = height;
 }
 
-const Bitmap& Rasterizer::bakedLook(const SpriteLook& look, int width, int height) {
-    const KeyView key{look.name, width, height, false};
+const Bitmap& Rasterizer::bakedLook(const SpriteLook& look, int width, int height, int tile) {
+    const KeyView key{look.name, width, height, false, tile};
     auto it = cache_.find(key);
     if (it == cache_.end()) {
-        Baked baked{bakeLook(look, width, height, font()), 0};
+        BakeArea area{0, 0, width, height};
+        if (tile >= 0) {
+            const int across = (width + kTile - 1) / kTile;
+            area.x = tile % across * kTile;
+            area.y = tile / across * kTile;
+            area.width = std::min(kTile, width - area.x);
+            area.height = std::min(kTile, height - area.y);
+        }
+        Baked baked{bakeLook(look, width, height, font(), area), 0};
         cachedBytes_ += baked.bitmap.byteSize();
-        it = cache_.emplace(CacheKey{look.name, width, height, false}, std::move(baked)).first;
+        it = cache_.emplace(CacheKey{look.name, width, height, false, tile}, std::move(baked)).first;
     }
     it->second.lastUsed = drawCount_;
     return it->second.bitmap;

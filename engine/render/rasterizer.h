@@ -17,6 +17,10 @@
 // Speed: each look is baked once per pixel size (engine/render/look_baker.h) and kept, and
 // drawn by copying or sampling that bitmap; a renderer whose size keeps changing is baked at
 // stepped sizes and sampled, so a pulsing button does not bake every frame. Texts likewise.
+// A look drawn one-to-one that is larger than a tile is baked in tiles, and only the tiles on
+// the picture, so a look larger than the screen costs what the screen shows of it.
+// Pixels that a later opaque draw paints over are neither cleared nor drawn (occlusion.h);
+// the picture is the same with that culling off.
 // The store forgets what has not been drawn for a while once it grows past its budget.
 // The cache assumes that a look does not change once drawn; clearCache() after changing one.
 
@@ -55,6 +59,12 @@ public:
 
     void draw(const Scene& scene, Image& image);
 
+    // On by default; off draws every pixel of every draw, for tests that compare the two.
+    void setCulling(bool on) { culling_ = on; }
+    // Each bitmap and quad that the next draws ask of the canvas, appended; nullptr stops. The
+    // bitmaps are the store's: valid until the store forgets them.
+    void setDrawLog(std::vector<CanvasDraw>* log) { log_ = log; }
+
     void clearCache();
     std::size_t cachedBytes() const { return cachedBytes_; }
 
@@ -84,17 +94,20 @@ private:
         Vector2 x;
         Vector2 y;
     };
+    // A tile of -1 is the whole bitmap.
     struct CacheKey {
         std::string name;
         int width;
         int height;
         bool isText;
+        int tile = -1;
     };
     struct KeyView {
         std::string_view name;
         int width;
         int height;
         bool isText;
+        int tile = -1;
     };
     struct KeyHash {
         using is_transparent = void;
@@ -107,7 +120,8 @@ private:
         bool operator()(const A& a, const B& b) const {
             const KeyView x = view(a);
             const KeyView y = view(b);
-            return x.width == y.width && x.height == y.height && x.isText == y.isText && x.name == y.name;
+            return x.width == y.width && x.height == y.height && x.isText == y.isText && x.tile == y.tile &&
+                   x.name == y.name;
         }
     };
     struct Baked {
@@ -120,10 +134,12 @@ private:
         int changes = 0;
         int steady = 0;
         std::int64_t lastSeen = 0;
+        int bakedWidth = 0;  // what this draw chose, for the second pass over the same draw
+        int bakedHeight = 0;
     };
 
     static KeyView view(const KeyView& k) { return k; }
-    static KeyView view(const CacheKey& k) { return {k.name, k.width, k.height, k.isText}; }
+    static KeyView view(const CacheKey& k) { return {k.name, k.width, k.height, k.isText, k.tile}; }
 
     void collect(const Scene& scene);
     void visit(const GameObject& object);
@@ -132,6 +148,8 @@ private:
     const Pose* poseOf(const Transform& t) const;
     void buildMask(const Scene& scene);
     Frame frameOf(const Transform& t) const;
+    // Draw `index` of this frame: the world's items, then the UI images.
+    void drawItem(Canvas& canvas, std::size_t index);
     void drawSprite(Canvas& canvas, const SpriteRenderer& renderer);
     void drawText(Canvas& canvas, const TextMesh& text);
     void drawLine(Canvas& canvas, const LineRenderer& line);
@@ -142,9 +160,14 @@ private:
     void drawLook(Canvas& canvas, const SpriteLook& look, const void* who, Vector2 topLeft, Vector2 axisX,
                   Vector2 axisY, float widthPixels, float heightPixels, Color tint);
 
-    // The size to bake at for a drawer showing something this large (see the header comment).
+    // Tile by tile, the tiles on the picture of a look baked at width x height.
+    void drawTiles(Canvas& canvas, const SpriteLook& look, const Placement& at, int width, int height,
+                   Color tint);
+
+    // The size to bake at for a drawer showing something this large (see the header comment),
+    // before the limits of one bitmap.
     void bakeSize(const void* who, float widthPixels, float heightPixels, int& width, int& height);
-    const Bitmap& bakedLook(const SpriteLook& look, int width, int height);
+    const Bitmap& bakedLook(const SpriteLook& look, int width, int height, int tile = -1);
     const Bitmap& bakedText(std::string_view text, int lineHeight);
     void forgetOld();
     Font& font();
@@ -162,6 +185,9 @@ private:
     std::vector<Animator::TargetPose> poses_;  // one per posed target
     CoverageMask mask_;
     bool hasMask_ = false;
+    Occlusion occlusion_;
+    bool culling_ = true;
+    std::vector<CanvasDraw>* log_ = nullptr;
     View view_;
 };
 

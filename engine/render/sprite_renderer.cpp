@@ -10,9 +10,20 @@ namespace engine {
 
 namespace {
 
-Bounds spriteBounds(const Transform& t, const SpriteLook& look) {
-    const Vector2 lo{-look.pivot.x * look.size.x, -look.pivot.y * look.size.y};
-    const Vector2 hi{lo.x + look.size.x, lo.y + look.size.y};
+// A flip mirrors the box about the pivot, as the drawing does.
+Bounds spriteBounds(const Transform& t, const SpriteLook& look, bool flipX = false, bool flipY = false) {
+    Vector2 lo{-look.pivot.x * look.size.x, -look.pivot.y * look.size.y};
+    Vector2 hi{lo.x + look.size.x, lo.y + look.size.y};
+    if (flipX) {
+        const float left = lo.x;
+        lo.x = -hi.x;
+        hi.x = -left;
+    }
+    if (flipY) {
+        const float bottom = lo.y;
+        lo.y = -hi.y;
+        hi.y = -bottom;
+    }
     const Affine3 m = t.localToWorld();
     const Vector3 corners[4] = {m.apply({lo.x, lo.y, 0}), m.apply({hi.x, lo.y, 0}), m.apply({hi.x, hi.y, 0}),
                                 m.apply({lo.x, hi.y, 0})};
@@ -35,7 +46,7 @@ Bounds SpriteRenderer::bounds() const {
     if (sprite_.empty()) {
         return {transform().position(), {}};
     }
-    return spriteBounds(transform(), scene().sprites().find(sprite_));
+    return spriteBounds(transform(), scene().sprites().find(sprite_), flipX_, flipY_);
 }
 
 Bounds SpriteMask::bounds() const {

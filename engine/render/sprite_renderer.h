@@ -32,7 +32,8 @@ public:
     MaskInteraction maskInteraction() const { return maskInteraction_; }
     void setMaskInteraction(MaskInteraction m) { maskInteraction_ = m; }
 
-    // The sprite's size in its object's local units (from the catalog), and its world bounds.
+    // The sprite's size in its object's local units (from the catalog), and its world bounds:
+    // the box it draws, so a flip mirrors it about the pivot.
     Vector2 localSize() const;
     Bounds bounds() const;
 

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/look_baker.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/rasterizer.h"
 #include "engine/render/sprite_catalog.h"
@@ -326,6 +327,60 @@ TEST_F(RasterizerTest, APulsingSpriteDoesNotFillTheStoreWithSizes) {
     }
     // At most a few stepped sizes of about 26 x 26 pixels, not one bitmap per frame.
     EXPECT_LT(rasterizer.cachedBytes(), 12u * 28 * 28 * 4);
+}
+
+TEST_F(RasterizerTest, CullingWhatLaterOpaqueDrawsCoverChangesNoPixel) {
+    ASSERT_TRUE(
+        scene.sprites()
+            .load("sprite Sky 20 10\n  rect 0 0.5 1 1 fill=#88ccff\n  ellipse 0.1 0 0.6 0.8 fill=#ffffff80\n"
+                  "sprite Hill 12 6 pivot 0 0\n  ellipse 0 0 1 1 fill=#33aa44\n"
+                  "sprite Glass 6 4\n  roundrect 0 0 1 1 radius=0.5 fill=#ffffff60 line=#000000 width=0.2\n")
+            .empty());
+    sprite("Sky", "Sky", {0, 0, 0}, -10);
+    sprite("Ground", "Halves", {0, -3, 0}, -5).transform().setLocalScale({10, 2, 1});
+    sprite("Hill", "Hill", {-4, -4, 0}, -4).setFlipX(true);
+    sprite("Tinted", "Hill", {1, -5, 0}, -3).setColor({0.5f, 1, 0.2f, 1});
+    sprite("Turned", "Tag", {3, 1, 0}, -2).transform().setRotation(Quaternion::euler(0, 0, 30));
+    sprite("Glass", "Glass", {-2, 1, 0}, -1);
+    sprite("Faded", "Red", {5, 0, 0}, 0).setColor({1, 1, 1, 0.5f});
+    GameObject& window = scene.createObject("Window");
+    window.transform().setPosition({6, -2, 0});
+    window.addComponent<SpriteMask>("Ball");
+    sprite("Masked", "Blue", {6, -2, 0}, 1).setMaskInteraction(MaskInteraction::VisibleInsideMask);
+    scene.createObject("Panel").addComponent<UiImage>("Tag", Vector2{0.7f, 0.6f}, Vector2{0.95f, 0.95f});
+    render();
+    const Image culled = image;
+    rasterizer.setCulling(false);
+    rasterizer.clearCache();
+    render();
+    EXPECT_EQ(std::memcmp(culled.data(), image.data(), image.byteSize()), 0);
+}
+
+// A look larger than a few tiles, drawn one pixel per pixel, is baked tile by tile: only where
+// the picture shows it, and to the very pixels of the whole bitmap.
+TEST_F(RasterizerTest, BakesALargeLookOneToOneInTilesOfTheSamePixels) {
+    ASSERT_TRUE(scene.sprites()
+                    .load("sprite Wall 150 120\n  rect 0 0 1 1 fill=#202040\n"
+                          "  ellipse 0.2 0.3 0.9 0.8 fill=#ffcc0080 line=#ffffff width=0.5\n"
+                          "  label \"Far\" color=#ff0000 size=0.5\n")
+                    .empty());
+    for (const bool flipped : {false, true}) {
+        // Its top-left corner at pixel (-450, -480): the picture crosses a tile's edge each way.
+        auto& wall = sprite("Wall", "Wall", {20, -7, 0});
+        wall.setFlipX(flipped);
+        rasterizer.clearCache();
+        render();
+        Font font;
+        const Bitmap whole = bakeLook(scene.sprites().find("Wall"), 1500, 1200, font);
+        EXPECT_LT(rasterizer.cachedBytes(), whole.byteSize()) << "the four tiles on the picture only";
+        Image expected(200, 100, kBlack);
+        const Placement at = flipped ? Placement{{-450 + 1500, -480}, {-1, 0}, {0, 1}}
+                                     : Placement{{-450, -480}, {1, 0}, {0, 1}};
+        Canvas(expected).drawBitmap(whole, at, Color::white());
+        EXPECT_EQ(std::memcmp(expected.data(), image.data(), image.byteSize()), 0) << "flipped " << flipped;
+        scene.destroy(wall.gameObject());
+        driver.frames(1);
+    }
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST_F(MapFamilyTest, ShownAgainTheWanderersStartWithAPause) {
     EnterArrivedMap();
     tapPart("Fishing");
     ASSERT_GE(driver.runUntil([&] { return find("Main/Fishing(Clone)") != nullptr; }, 40), 0);
-    get("Main/Fishing(Clone)").getComponent<PlaceholderViewController>()->BackToMap();
+    shell().GoBackToMap(get("Main/Fishing(Clone)"));
     ASSERT_GE(driver.runUntil([&] { return get(kMap).activeSelf(); }), 0);
     std::vector<Vector2> at;
     const char* everyone[] = {"Father", "Mother", "Rabbit", "Bear"};

@@ -4,9 +4,12 @@
 
 #include "engine/physics/collider.h"
 #include "engine/storage/settings.h"
+#include "game/Controllers/BBQ/BBQController.h"
+#include "game/Controllers/Boat/BoatController.h"
 #include "game/Controllers/Bonfire/BonfireController.h"
 #include "game/Controllers/Bonfire/PieceController.h"
 #include "game/Controllers/Butterflies/ButterfliesController.h"
+#include "game/Controllers/Fishing/FishingController.h"
 #include "game/Controllers/GatheringThings/BagController.h"
 #include "game/Controllers/GatheringThings/GatheringThingsController.h"
 #include "game/Controllers/Kite/KiteController.h"
@@ -35,7 +38,10 @@ namespace {
 //   family steps out 1 s a member and the bus drives off to x -4 at 1.5 a second, 5.2 s after
 //   it has driven in;
 // - the picnic: the family's walk in sets the panel off at 3.6 s, and after its 0.5 s wait the
-//   panel slides 0.65 at a unit a second before its items take presses: 4.75 s.
+//   panel slides 0.65 at a unit a second before its items take presses: 4.75 s;
+// - the barbecue: the son sets off 2.1 s after the mother and the shelf 1 s after he has
+//   arrived, 3.1 s before his walk in from just past the screen's edge and the shelf's slide
+//   into sight, which make about 4.5 s.
 class DeadTimeTest;
 
 struct DeadTimeCase {
@@ -229,6 +235,34 @@ const DeadTimeCase kCases[] = {
      [](DeadTimeTest& t) {
          return !t.Get("Picnic(Clone)").getComponent<PicnicController>()->isCanMovingItems;
      }},
+    // A product on the shelf sliding in: dropped on a grill place, it is grilled.
+    {"BBQ", 4.6, [](DeadTimeTest& t) { return t.Switch(ViewsType::BBQ); },
+     [](DeadTimeTest& t) {
+         const auto aim = t.Driver().aimPoint("Main/BBQ(Clone)/Shelf/Spot3/Item3");
+         return t.TapsGetThrough() && aim && t.OnScreenAt(*aim);
+     },
+     [](DeadTimeTest& t) {
+         // Held 0.3 left of and 0.1 above the finger, over the third place of the grill.
+         const engine::Vector3 place = t.Get("Main/BBQ(Clone)/Grill/Place3").transform().position();
+         t.Driver().drag("Main/BBQ(Clone)/Shelf/Spot3/Item3", engine::Vector2{place.x + 0.3f, place.y - 0.1f},
+                         10);
+         t.Driver().frames(1);
+     },
+     [](DeadTimeTest& t) { return t.Get("BBQ(Clone)").getComponent<BBQController>()->CountItemOnDish == 1; }},
+    // The boat has sailed in and cruised to the hint line: a swipe over the water ends the hint.
+    {"Boat", 4, [](DeadTimeTest& t) { return t.Switch(ViewsType::Boat); },
+     [](DeadTimeTest& t) {
+         return t.TapsGetThrough() && t.Get("Boat(Clone)").getComponent<BoatController>()->IsHint;
+     },
+     [](DeadTimeTest& t) {
+         t.Driver().press(engine::Vector2{0.6f, -0.45f});
+         t.Driver().frames(1);
+         t.Driver().move(engine::Vector2{0.6f, -0.05f});
+         t.Driver().frames(1);
+         t.Driver().release();
+         t.Driver().frames(1);
+     },
+     [](DeadTimeTest& t) { return t.Get("Boat(Clone)").getComponent<BoatController>()->isCanCliced; }},
     // The stones have slid in: one dropped over the ring is reported.
     {"Bonfire", 4, [](DeadTimeTest& t) { return t.Switch(ViewsType::Bonfire); },
      [](DeadTimeTest& t) {
@@ -245,6 +279,17 @@ const DeadTimeCase kCases[] = {
              .getComponent<bonfire::PieceController>()
              ->IsReported();
      }},
+    // The equipment panel has slid in after the zoom: a category tap brings out its choices.
+    {"Fishing", 4, [](DeadTimeTest& t) { return t.Switch(ViewsType::Fishing); },
+     [](DeadTimeTest& t) {
+         return t.TapsGetThrough() &&
+                t.Get("Fishing(Clone)").getComponent<FishingController>()->isCanSelectedItem;
+     },
+     [](DeadTimeTest& t) {
+         t.Driver().tap("Main/Fishing(Clone)/RightBorder/Panel/Ships");
+         t.Driver().frames(1);
+     },
+     [](DeadTimeTest& t) { return t.Get("Fishing(Clone)").getComponent<FishingController>()->IsPanelShow; }},
 };
 
 TEST_P(DeadTimeTest, TheFirstInputThatActsComesSoonAfterTheViewAppears) {

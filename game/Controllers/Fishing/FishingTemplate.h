@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/template.h"
+
+namespace camp {
+
+// The "Fishing" view's template.
+engine::Template FishingTemplate();
+
+}  // namespace camp
