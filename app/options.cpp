@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/testing/scenario_runner.h"
+#include "game/Scenes/TestPanelsScene.h"
 
 namespace camp::app {
 
@@ -34,7 +35,8 @@ std::string usageText() {
            "                     its results; the exit status is 1 when an expectation failed,\n"
            "                     2 when the file cannot be read\n"
            "  --scene N          open the scene of that index: 0 the logo splash (default),\n"
-           "                     1 the main menu\n"
+           "                     1 the main menu, 2 the services' test panels\n"
+           "  --test-panels      open the services' test panels (the same as --scene 2)\n"
            "  --seed N           seed of the game's random numbers (headless default 1)\n"
            "  --fps N            frame rate of headless runs (default 60)\n"
            "  --screen WxH       screen size in pixels (default 1920x1080 headless, a 1280x720\n"
@@ -90,6 +92,11 @@ std::variant<Options, std::string> parseOptions(std::span<const char* const> arg
                 return *e;
             }
             (name == "--headless" ? o.headless : name == "--fullscreen" ? o.fullscreen : o.verbose) = true;
+        } else if (name == "--test-panels") {
+            if (auto e = flag()) {
+                return *e;
+            }
+            o.scene = kTestPanelsSceneIndex;
         } else if (name == "--script" || name == "--screenshot" || name == "--settings") {
             const auto v = value();
             if (!v || v->empty()) {

@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "engine/core/log.h"
+#include "engine/platform/platform.h"
 #include "engine/render/sprite_catalog.h"
 #include "engine/scene/scene.h"
 #include "game/Controllers/BBQ/BBQTemplate.h"
@@ -22,7 +23,13 @@
 #include "game/Scenes/MainScene.h"
 #include "game/Scenes/Placeholders.h"
 #include "game/Scenes/SplashScene.h"
-#include "game/Services/Ads/Ads.h"
+#include "game/Scenes/TestPanelsScene.h"
+#include "game/Services/Ads/MarnAds.h"
+#include "game/Services/Ads/MarnAdsTemplate.h"
+#include "game/Services/Ads/Notifiers/Notifier.h"
+#include "game/Services/Ads/Platforms/Android/ClientNotifier.h"
+#include "game/Services/Ads/Platforms/Android/FakeAdsPlugin.h"
+#include "game/Services/Ads/Platforms/Platform.h"
 #include "game/Services/Extra/Extra.h"
 #include "game/Services/PluginStandIn.h"
 #include "game/Services/Preloader/MarnPreloader.h"
@@ -61,22 +68,34 @@ void RegisterGame(engine::Scene& scene) {
     templates.add(FishingTemplate());
     templates.add(HideAndSeekTemplate());
 
-    templates.add(engine::Template{
-        "_MarnAds", [](engine::GameObject& root) { root.addComponent<Marn::Ads::MarnAds>(); }});
+    templates.add(Marn::Ads::MarnAdsTemplate());
     templates.add(engine::Template{
         "_MarnExtra", [](engine::GameObject& root) { root.addComponent<Marn::Extra::MarnExtra>(); }});
+    // The maker's plugin is not here: the fake plays it, on the desktop as in tests.
+    Marn::Ads::Platforms::Android::DefineFakeAdsPlugin(scene.platform());
 
     // The splash follows the display's real shape (it has a portrait and a landscape canvas).
     // The views are laid out for landscape screens at least 16:9 wide (butterflies and fish
     // reach x 1.762) and at most 21:9; a display of another shape shows them with bars.
     scene.registerScene(kSplashSceneIndex, BuildSplashScene);
     scene.registerScene(kMainSceneIndex, BuildMainScene, engine::AspectRange{16.0f / 9.0f, 21.0f / 9.0f});
+    scene.registerScene(kTestPanelsSceneIndex, BuildTestPanelsScene);
 }
 
 void ResetGameStatics() {
+    // The plugin's threads first, then what they may have handed over: nothing of the last
+    // run may reach the next one.
+    if (engine::Scene* scene = engine::Scene::current()) {
+        scene->platform().plugin().reset();
+        scene->platform().handover().clear();
+    }
     GameCore::ResetForTests();
     Marn::PluginStandIn::ResetForTests();
     Marn::Preloader::MarnPreloader::ResetForTests();
+    Marn::Ads::MarnAds::ResetForTests();
+    Marn::Ads::Platforms::Platform::ResetForTests();
+    Marn::Ads::Notifiers::ResetNotifiersForTests();
+    Marn::Ads::Platforms::Android::ClientNotifier::ResetForTests();
 }
 
 }  // namespace camp

@@ -21,7 +21,8 @@ struct LooksFile {
 // Every looks file of assets/looks, in the order of their names.
 std::span<const LooksFile> SpriteLooksFiles();
 
-// Static state of the game (the blackboard, the services' stand-in) back to launch values.
+// Static state of the game back to launch values: the blackboard, the services' statics, and
+// the current scene's fake plugin (record, scripts, workers) and handover queue (tests).
 void ResetGameStatics();
 
 }  // namespace camp

@@ -50,7 +50,7 @@ public:
 
     const RecentLog<SoundEvent>& log() const { return log_; }
 
-    // Frame phase 8.
+    // Frame phase 9.
     void endFrame();
 
 private:

@@ -99,6 +99,7 @@ Vector3 Pointer::worldPosition(float depth) const {
 void Pointer::dispatch() {
     processing_.swap(queue_);
     queue_.clear();
+    changes_.clear();
     bool pressedThisFrame = false;
     for (const Event& e : processing_) {
         switch (e.kind) {
@@ -109,6 +110,7 @@ void Pointer::dispatch() {
                 position_ = e.position;
                 held_ = true;
                 pressedThisFrame = true;
+                changes_.push_back({true, e.position});
                 pressed_.reset();
                 if (Collider2D* target = scene_->physics().pointerTargetAt(worldPosition().xy())) {
                     pressed_ = target->gameObject();
@@ -118,6 +120,7 @@ void Pointer::dispatch() {
             }
             case Kind::Up: {
                 held_ = false;
+                changes_.push_back({false, position_});
                 const Ref<GameObject> target = pressed_;
                 pressed_.reset();
                 if (GameObject* o = target.get();
@@ -140,6 +143,7 @@ void Pointer::reset() {
     queue_.clear();
     held_ = false;
     queuedHeld_ = false;
+    changes_.clear();
     pressed_.reset();
 }
 

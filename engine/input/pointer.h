@@ -20,6 +20,7 @@
 // refused with a warning (a press or move there is dropped): far beyond any screen, a world
 // point made from it overflows once squared, and positions that follow it would turn into NaN.
 
+#include <span>
 #include <vector>
 
 #include "engine/core/vector.h"
@@ -51,6 +52,17 @@ public:
     Vector3 worldPosition(float depth = 0) const;
     // What the current press went to, if anything.
     GameObject* pressedObject() const { return pressed_.get(); }
+    // A press or a release, where it happened (a release where the pointer was then).
+    struct Change {
+        bool isPress = false;
+        Vector2 at;
+
+        friend bool operator==(const Change&, const Change&) = default;
+    };
+    // This frame's presses and releases, in order; valid until the next dispatch. A quick tap
+    // brings its press and its release into one frame, and a release may share one with the
+    // next press: readers that poll once a frame (the GUI) see each of them here.
+    std::span<const Change> thisFramesChanges() const { return changes_; }
 
     // Frame phase 4.
     void dispatch();
@@ -67,6 +79,7 @@ private:
     std::vector<Event> queue_;
     std::vector<Event> processing_;
     Vector2 position_;
+    std::vector<Change> changes_;
     bool held_ = false;
     bool queuedHeld_ = false;
     Ref<GameObject> pressed_;

@@ -173,6 +173,13 @@ void FakePlugin::react(std::string_view className, std::string_view member, Reac
     scripts_[{std::string(className), std::string(member)}].reactions.push_back(std::move(reaction));
 }
 
+void FakePlugin::stopReacting(std::string_view className, std::string_view member) {
+    const std::lock_guard guard(mutex_);
+    if (const auto it = scripts_.find({std::string(className), std::string(member)}); it != scripts_.end()) {
+        it->second.reactions.clear();
+    }
+}
+
 FakePlugin::Outcome FakePlugin::outcome(std::string_view className, std::string_view member,
                                         const Value& zero) {
     const std::lock_guard guard(mutex_);

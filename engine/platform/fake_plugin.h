@@ -126,6 +126,9 @@ public:
     void fail(std::string_view className, std::string_view member, std::string message);
     // Adds a reaction to every later call of the member.
     void react(std::string_view className, std::string_view member, Reaction reaction);
+    // Later calls of the member set off nothing; its answer or failure stays, and so do the
+    // reactions already set off.
+    void stopReacting(std::string_view className, std::string_view member);
     // Runs the WhenFired reactions set off so far, in order, on this thread: how many ran.
     std::size_t fire();
     std::size_t reactionsWaiting() const;

@@ -12,9 +12,6 @@
 
 namespace engine {
 
-// The bytes of assets/fonts/DejaVuSans-Bold.ttf, compiled in (cmake/embed_file.cmake).
-std::span<const unsigned char> builtInFontData();
-
 namespace {
 
 // Glyphs of every size kept before the store is emptied (sizes change as things scale).

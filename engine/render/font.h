@@ -8,11 +8,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 namespace engine {
+
+// The bytes of assets/fonts/DejaVuSans-Bold.ttf, compiled in (cmake/embed_file.cmake); the GUI
+// draws with it too.
+std::span<const unsigned char> builtInFontData();
 
 struct TextCoverage {
     int width = 0;

@@ -8,6 +8,7 @@
 #include "engine/core/affine.h"
 #include "engine/core/quaternion.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/font.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/look_baker.h"
@@ -115,6 +116,7 @@ void Rasterizer::draw(const Scene& scene, Image& image) {
     const Camera* camera = scene.mainCamera();
     if (camera == nullptr || image.width() <= 0 || image.height() <= 0 || !(camera->orthographicSize() > 0)) {
         image.fill({0, 0, 0, 255});
+        drawTriangles(scene.guiDrawList(), image);
         return;
     }
     {  // 1. the camera's view of the image
@@ -151,6 +153,9 @@ void Rasterizer::draw(const Scene& scene, Image& image) {
         drawItem(canvas, i);
     }
     canvas.cullBy(nullptr, 0);
+    {  // 5. the GUI over everything
+        drawTriangles(scene.guiDrawList(), image);
+    }
     forgetOld();
 }
 

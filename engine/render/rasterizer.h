@@ -6,7 +6,8 @@
 //   - sprite renderers, text meshes, line renderers and playing particle bursts, in draw
 //     order: sorting order, then the farther from the camera (larger z) first, then the
 //     earlier created; sprite masks limit the renderers that interact with them;
-//   - then UI images over the world, by sorting order, then the earlier created.
+//   - then UI images over the world, by sorting order, then the earlier created;
+//   - then what the GUI's last pass drew (engine/render/draw_list.h), also without a camera.
 // Objects that a live animator's showing motion poses (engine/render/animator.h) are drawn in
 // that pose, with everything below them: moved and turned in their own units, and showing
 // the pose's sprite in place of their own.

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
+#include "engine/gui/gui.h"
 #include "engine/input/pointer.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/platform.h"
@@ -29,7 +30,8 @@ Scene::Scene()
       audio_(std::make_unique<Audio>(*this)),
       settings_(std::make_unique<Settings>()),
       sprites_(std::make_unique<SpriteCatalog>()),
-      platform_(std::make_unique<Platform>()) {
+      platform_(std::make_unique<Platform>()),
+      gui_(std::make_unique<Gui>(*this)) {
     gCurrent = this;
 }
 
@@ -571,7 +573,10 @@ void Scene::runFrame(double deltaTime) {
     {  // 7. late updates
         runLateUpdates();
     }
-    {  // 8. deferred destroys, then a pending scene load
+    {  // 8. the GUI pass
+        gui_->runPass();
+    }
+    {  // 9. deferred destroys, then a pending scene load
         flushDestroys();
         audio_->endFrame();
         if (pendingSceneLoad_ >= 0) {
@@ -579,6 +584,10 @@ void Scene::runFrame(double deltaTime) {
             loadSceneNow(index);
         }
     }
+}
+
+const DrawList& Scene::guiDrawList() const {
+    return gui_->drawList();
 }
 
 void Scene::reportApplicationPause(bool isPaused) {

@@ -10,12 +10,13 @@
 //   5. update of every live behaviour, in creation order
 //   6. routines whose wait is over, in start order
 //   7. late update of every live behaviour
-//   8. deferred destroys, then a pending scene load
+//   8. the GUI pass: onGui of every live GUI behaviour (engine/gui/gui.h)
+//   9. deferred destroys, then a pending scene load
 // The caller then draws the frame (presentation is not part of the scene). The order is
 // pinned by tests/engine/scene/frame_order_test.cpp: a new phase goes into both.
 //
 // Loops that call game code walk a snapshot: objects or behaviours added during a phase take
-// part from the next frame. Destroys are queued and flushed in phase 8, because handlers
+// part from the next frame. Destroys are queued and flushed in phase 9, because handlers
 // earlier in the frame may still look the object up. Find skips objects pending destruction.
 // Reports come first so that what they change is seen by the whole frame; one that loads a
 // scene has it loaded at that frame's end, like any other load inside a frame.
@@ -52,6 +53,8 @@ class Settings;
 class SpriteCatalog;
 class Camera;
 class Platform;
+class Gui;
+struct DrawList;
 
 class Scene {
 public:
@@ -86,6 +89,9 @@ public:
     // The handover queue, the bridge, the plugin and the OS services (engine/platform/platform.h).
     Platform& platform() { return *platform_; }
     TemplateRegistry& templates() { return templates_; }
+    // The immediate-mode GUI of the test panels (engine/gui/gui.h), and what its last pass drew.
+    Gui& gui() { return *gui_; }
+    const DrawList& guiDrawList() const;
     // The first enabled camera on an active object; nullptr when there is none.
     Camera* mainCamera() const;
 
@@ -195,6 +201,7 @@ private:
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<SpriteCatalog> sprites_;
     std::unique_ptr<Platform> platform_;
+    std::unique_ptr<Gui> gui_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;

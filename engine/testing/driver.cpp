@@ -230,6 +230,20 @@ bool Driver::tap(Vector2 world) {
     return true;
 }
 
+void Driver::click(Vector2 pixel) {
+    const Vector2 screen{pixel.x, static_cast<float>(scene_->screen().height()) - pixel.y};
+    if (!Pointer::isUsablePoint(screen)) {
+        std::ostringstream text;
+        text << "pixel " << pixel << " refused: screen points must be finite and within "
+             << Pointer::kMaxScreenCoordinate << " pixels of the origin";
+        throw std::invalid_argument(text.str());
+    }
+    scene_->pointer().press(screen);
+    frames(1);
+    release();
+    frames(1);
+}
+
 bool Driver::drag(std::string_view from, Vector2 to, int steps) {
     const auto start = aimPoint(from);
     if (!start) {

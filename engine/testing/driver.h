@@ -119,6 +119,12 @@ public:
     bool drag(std::string_view from, Vector2 to, int frames = 30);
     bool drag(std::string_view from, std::string_view to, int frames = 30);
 
+    // --- pointer in screen pixels from the top left, as the GUI measures them (engine/gui/gui.h)
+    // Press there, one frame, release, one frame: a GUI button there has acted when it returns
+    // (the GUI polls the pointer, so the release needs a frame of its own). A point the pointer
+    // cannot take throws std::invalid_argument before anything is queued.
+    void click(Vector2 pixel);
+
     // --- what happened
     // The latest sounds, numbered for good: sounds().size() is a mark for a later window.
     const RecentLog<SoundEvent>& sounds() const { return scene_->audio().log(); }

@@ -265,10 +265,10 @@ void ScenarioRunner::runLine(const Line& line) {
         {"until", &ScenarioRunner::until},     {"tap", &ScenarioRunner::tap},
         {"press", &ScenarioRunner::press},     {"move", &ScenarioRunner::move},
         {"release", &ScenarioRunner::release}, {"drag", &ScenarioRunner::drag},
-        {"setting", &ScenarioRunner::setting}, {"include", &ScenarioRunner::include},
-        {"mark", &ScenarioRunner::mark},       {"dump", &ScenarioRunner::dump},
-        {"shot", &ScenarioRunner::shot},       {"echo", &ScenarioRunner::echo},
-        {"expect", &ScenarioRunner::expect},
+        {"click", &ScenarioRunner::click},     {"setting", &ScenarioRunner::setting},
+        {"include", &ScenarioRunner::include}, {"mark", &ScenarioRunner::mark},
+        {"dump", &ScenarioRunner::dump},       {"shot", &ScenarioRunner::shot},
+        {"echo", &ScenarioRunner::echo},       {"expect", &ScenarioRunner::expect},
     };
     const auto it = kCommands.find(line.words[0].text);
     try {
@@ -426,6 +426,13 @@ void ScenarioRunner::move(const Line& line) {
 void ScenarioRunner::release(const Line& line) {
     argumentCount(line.words, 1, "expected: release");
     driver_->release();
+}
+
+void ScenarioRunner::click(const Line& line) {
+    constexpr const char* kUsage = "expected: click X Y";
+    argumentCount(line.words, 3, kUsage);
+    driver_->click(Vector2{static_cast<float>(numberAt(line.words, 1, kUsage)),
+                           static_cast<float>(numberAt(line.words, 2, kUsage))});
 }
 
 void ScenarioRunner::drag(const Line& line) {

@@ -22,6 +22,9 @@
 //   tap PATH                       press at the centre of its collider, one frame, release
 //   press PATH | press X Y         press there (reaches the game in the next frame)
 //   move X Y | release
+//   click X Y                      press at that screen pixel, counted from the top left as the
+//                                  GUI counts (engine/gui/gui.h), one frame, release, one frame:
+//                                  a GUI button there has acted when the next line runs
 //   drag PATH to PATH [over SECONDS] | drag PATH to X Y [over SECONDS]   (default 0.5 s)
 //   setting KEY VALUE              store an integer setting at once (a first line stores it
 //                                  before the first frame)
@@ -163,6 +166,7 @@ private:
     void press(const Line& line);
     void move(const Line& line);
     void release(const Line& line);
+    void click(const Line& line);
     void drag(const Line& line);
     void setting(const Line& line);
     void include(const Line& line);

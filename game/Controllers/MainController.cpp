@@ -7,7 +7,7 @@
 #include "game/Controllers/ScreenBorders.h"
 #include "game/Core/GameCore.h"
 #include "game/Core/MapViewBase.h"
-#include "game/Services/Ads/Ads.h"
+#include "game/Services/Ads/MarnSupport.h"
 
 namespace camp {
 

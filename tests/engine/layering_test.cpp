@@ -40,7 +40,7 @@ const std::map<std::string, std::set<std::string>> kMayInclude = {
 };
 // The one file that reaches up: the scene owns the services and runs their frame phases.
 const std::map<std::string, std::set<std::string>> kAlsoMayInclude = {
-    {"scene/scene.cpp", {"storage", "platform", "render", "audio", "physics", "input"}},
+    {"scene/scene.cpp", {"storage", "platform", "render", "audio", "physics", "input", "gui"}},
 };
 
 struct Source {

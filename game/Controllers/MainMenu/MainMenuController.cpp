@@ -5,7 +5,8 @@
 #include "engine/scene/scene.h"
 #include "game/Controllers/ScreenBorders.h"
 #include "game/Core/GameCore.h"
-#include "game/Services/Ads/Ads.h"
+#include "game/Services/Ads/MarnAds.h"
+#include "game/Services/Ads/MarnSupport.h"
 #include "game/Services/Extra/Extra.h"
 
 namespace camp {
@@ -95,7 +96,7 @@ void MainMenuController::onStart() {
 
     if (Marn::Ads::MarnAds::Init()) {
         // Made just now: the banner waits for the service to report its start.
-        if (Marn::Ads::IMarnAds* ads = Marn::Ads::MarnAds::getInstance()) {
+        if (Marn::Ads::Platforms::IMarnAds* ads = Marn::Ads::MarnAds::getInstance()) {
             ads->Starting([menu = engine::Ref<MainMenuController>(*this)] {
                 if (menu) {
                     menu->OnMarnAdsStart();
@@ -226,7 +227,7 @@ void MainMenuController::ClickBtnMarn() {
 // --- the services' callbacks
 
 void MainMenuController::OnMarnAdsStart() {
-    if (Marn::Ads::IMarnAds* ads = Marn::Ads::MarnAds::getInstance()) {
+    if (Marn::Ads::Platforms::IMarnAds* ads = Marn::Ads::MarnAds::getInstance()) {
         ads->BannerSetBackground(Marn::Ads::MarnSupport::BannerShow());
     }
 }

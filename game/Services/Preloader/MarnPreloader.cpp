@@ -3,7 +3,7 @@
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
 #include "game/Scenes/MainScene.h"
-#include "game/Services/Ads/Ads.h"
+#include "game/Services/Ads/MarnAds.h"
 #include "game/Services/Extra/Extra.h"
 
 namespace Marn::Preloader {
@@ -42,7 +42,7 @@ void MarnPreloader::onStart() {
 
 void MarnPreloader::Init() {
     if (Ads::MarnAds::Init()) {
-        if (Ads::IMarnAds* ads = Ads::MarnAds::getInstance()) {
+        if (Ads::Platforms::IMarnAds* ads = Ads::MarnAds::getInstance()) {
             ads->Starting(&MarnPreloader::OnMarnAdsStart);
         }
     }

@@ -209,5 +209,33 @@ TEST_F(PointerTest, PointsFarBeyondAnyScreenAreRefusedWithAWarningAndChangeNothi
               (Vector2{-Pointer::kMaxScreenCoordinate, Pointer::kMaxScreenCoordinate}));
 }
 
+TEST_F(PointerTest, AFramesPressesAndReleasesAreKeptInOrderForThatFrame) {
+    using Changes = std::vector<Pointer::Change>;
+    Pointer& pointer = scene.pointer();
+    const auto changes = [&] {
+        const auto c = pointer.thisFramesChanges();
+        return Changes(c.begin(), c.end());
+    };
+    pointer.press({100, 200});
+    pointer.release();
+    driver.frames(1);
+    EXPECT_FALSE(pointer.isHeld());
+    EXPECT_EQ(changes(), (Changes{{true, {100, 200}}, {false, {100, 200}}})) << "a tap within one frame";
+
+    pointer.moveTo({300, 400});
+    driver.frames(1);
+    EXPECT_EQ(changes(), Changes{}) << "for that frame only";
+
+    pointer.press({300, 400});
+    driver.frames(1);
+    pointer.moveTo({350, 450});
+    pointer.release();
+    pointer.press({500, 600});
+    driver.frames(1);
+    EXPECT_TRUE(pointer.isHeld());
+    EXPECT_EQ(changes(), (Changes{{false, {350, 450}}, {true, {500, 600}}}))
+        << "a release and the next press";
+}
+
 }  // namespace
 }  // namespace engine

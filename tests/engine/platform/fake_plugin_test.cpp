@@ -107,6 +107,22 @@ TEST_F(FakePluginTest, AFiredReactionWaitsForTheTest) {
     EXPECT_EQ(fake.fire(), 0u);
 }
 
+TEST_F(FakePluginTest, StoppingAMembersReactionsKeepsItsAnswerAndWhatWasSetOffAlready) {
+    fake.answer(kPlugin, "GetRate", 5);
+    fake.react(kPlugin, "GetRate",
+               {ProxySource::constructionArgument(1), "OnRate", {1}, ReactionTiming::WhenFired});
+    fake.react(kPlugin, "Register", {ProxySource::callArgument(0), "OnRate", {2}, ReactionTiming::AtOnce});
+    const ObjectRef plugin = makePlugin();
+    bridge.Call(plugin, "GetRate", {});
+
+    fake.stopReacting(kPlugin, "GetRate");
+    EXPECT_EQ(bridge.Call(plugin, "GetRate", {}).value(), Value(5));
+    bridge.Call(plugin, "Register", {client.object()});
+    EXPECT_EQ(fake.fire(), 1u) << "the one set off before";
+    driver.frames(1);
+    EXPECT_EQ(rates, (std::vector<int>{2, 1})) << "the other member still reacts";
+}
+
 TEST_F(FakePluginTest, AFailedConstructionMakesNoObject) {
     fake.fail(kPlugin, kConstructorName, "no activity");
     const BridgeResult made = bridge.New(kPlugin, {fake.activity(), client.object()});

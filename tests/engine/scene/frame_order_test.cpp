@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gui/gui.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
@@ -78,6 +79,17 @@ private:
     }
 };
 
+// The GUI pass's probe.
+class GuiProbe final : public GuiBehaviour {
+public:
+    bool traced = false;
+    void onGui(Gui&) override {
+        if (traced) {
+            trace("gui");
+        }
+    }
+};
+
 class FrameOrderTest : public ::testing::Test {
 protected:
     void SetUp() override { gTrace = &trace_; }
@@ -117,6 +129,7 @@ TEST_F(FrameOrderTest, OneFrameRunsItsPhasesInTheWrittenOrder) {
 
     GameObject& ticker = world.addChild("Ticker");
     auto& tickerProbe = ticker.addComponent<Probe>();
+    auto& panel = world.addChild("Panel").addComponent<GuiProbe>();
     GameObject& button = world.addChild("Button");
     button.addComponent<BoxCollider2D>(Vector2{1, 1});
     button.addComponent<Probe>().pointer = true;
@@ -137,6 +150,7 @@ TEST_F(FrameOrderTest, OneFrameRunsItsPhasesInTheWrittenOrder) {
     driver.press(Vector2{0, 0});
     tickerProbe.updates = true;
     tickerProbe.loadFromUpdate = 5;
+    panel.traced = true;
     tickerProbe.startRoutine(tickerProbe.ResumeNextFrame());
     scene.destroy(doomed);
     scene.platform().handover().post([] { trace("report"); });
@@ -150,7 +164,8 @@ TEST_F(FrameOrderTest, OneFrameRunsItsPhasesInTheWrittenOrder) {
                           "update",                                             // 5. updates
                           "routine",                                            // 6. routine resumes
                           "late update",                                        // 7. late updates
-                          "Doomed destroyed", "Swept destroyed", "scene load",  // 8. destroys, load
+                          "gui",                                                // 8. the GUI pass
+                          "Doomed destroyed", "Swept destroyed", "scene load",  // 9. destroys, load
                       }));
 }
 

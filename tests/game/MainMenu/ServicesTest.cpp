@@ -3,33 +3,64 @@
 #include <vector>
 
 #include "MainMenuTest.h"
-#include "game/Services/Ads/Ads.h"
+#include "game/Services/Ads/MarnAds.h"
 #include "game/Services/Extra/Extra.h"
 #include "game/Services/PluginStandIn.h"
+#include "support/AdsPlugin.h"
 
 namespace camp {
 namespace {
 
-using ServicesTest = testing::MainMenuTest;
 using Marn::PluginStandIn;
-using Calls = std::vector<std::string>;
+using testing::AdsArguments;
+using testing::AdsRequestCount;
+using testing::AdsRequests;
+using testing::StartReportWhenFired;
+
+class ServicesTest : public testing::MainMenuTest {
+protected:
+    engine::FakePlugin& fake() { return testing::FakeOf(scene()); }
+};
 
 TEST_F(ServicesTest, WhenTheMenuMakesTheAdsServiceTheBannerWaitsForItsStart) {
-    PluginStandIn::startDelayFrames = 10;
+    StartReportWhenFired(scene());
     driver.frames(5);
-    EXPECT_EQ(PluginStandIn::calls, (Calls{"Init", "Starting"}));
+    EXPECT_EQ(AdsRequestCount(fake(), "Starting"), 1);
+    EXPECT_EQ(AdsRequestCount(fake(), "BannerShow"), 0);
 
-    driver.frames(10);
-    EXPECT_EQ(PluginStandIn::calls, (Calls{"Init", "Starting", "BannerShow", "BannerSetBackground(true)"}));
+    ASSERT_EQ(fake().fire(), 1u);
+    driver.frames(1);
+    const std::vector<std::string> requests = AdsRequests(fake());
+    ASSERT_GE(requests.size(), 3u);
+    EXPECT_EQ(requests.back(), "BannerSetBackground");
+    EXPECT_EQ(requests[requests.size() - 2], "BannerShow");
+    EXPECT_EQ(requests[requests.size() - 3], "Starting");
+    EXPECT_EQ(AdsArguments(fake(), "BannerSetBackground"), (std::vector<std::vector<engine::Value>>{{true}}));
+    driver.seconds(1);
+    EXPECT_EQ(AdsRequestCount(fake(), "BannerShow"), 1);
 }
 
 TEST_F(ServicesTest, WhenTheAdsServiceExistsAlreadyTheBannerComesInTheFirstFrame) {
     ASSERT_TRUE(Marn::Ads::MarnAds::Init());  // as the splash does
-    PluginStandIn::calls.clear();
+    const std::size_t before = AdsRequests(fake()).size();
     driver.frames(1);
-    EXPECT_EQ(PluginStandIn::calls, (Calls{"BannerShow", "BannerSetBackground(true)"}));
+    const std::vector<std::string> requests = AdsRequests(fake());
+    EXPECT_EQ(
+        std::vector<std::string>(requests.begin() + static_cast<std::ptrdiff_t>(before), requests.end()),
+        (std::vector<std::string>{"BannerShow", "BannerSetBackground"}));
+    EXPECT_EQ(AdsArguments(fake(), "BannerSetBackground"), (std::vector<std::vector<engine::Value>>{{true}}));
     driver.seconds(1);
-    EXPECT_EQ(PluginStandIn::count("Starting"), 0);
+    EXPECT_EQ(AdsRequestCount(fake(), "Starting"), 0);
+}
+
+TEST_F(ServicesTest, PauseAndResumeReachThePlugin) {
+    driver.frames(2);
+    scene().reportApplicationPause(true);
+    driver.frames(1);
+    scene().reportApplicationPause(false);
+    driver.frames(1);
+    EXPECT_EQ(AdsArguments(fake(), "ApplicationPause"),
+              (std::vector<std::vector<engine::Value>>{{true}, {false}}));
 }
 
 struct ButtonCase {

@@ -17,20 +17,18 @@
 #include "game/Scenes/MainScene.h"
 #include "game/Scenes/SplashScene.h"
 #include "game/Services/Extra/Extra.h"
-#include "game/Services/PluginStandIn.h"
 #include "game/Services/Preloader/MarnPreloader.h"
+#include "support/AdsPlugin.h"
 
 namespace camp {
 namespace {
 
-using Marn::PluginStandIn;
 using Marn::Preloader::MarnPreloader;
+using testing::AdsRequestCount;
 
 // Frame 162 is the one whose end loads the main scene: 63 steps in, 57 out, 42 of the
 // background, and the frame after.
 constexpr int kLoadFrame = 162;
-// Far beyond the splash: the plugin never reports.
-constexpr int kNever = 1000000;
 
 class SplashTest : public ::testing::Test {
 public:
@@ -40,6 +38,8 @@ protected:
     SplashTest() : driver(options()) {
         ResetGameStatics();
         RegisterGame(driver.scene());
+        // The start report at the next frame's drain, as in the game's other tests.
+        Marn::Ads::Platforms::Android::AnswerStartingWith(fake(), engine::ReactionTiming::AtOnce);
     }
     static engine::testing::DriverOptions options() {
         engine::testing::DriverOptions o;
@@ -54,6 +54,7 @@ protected:
         return *driver.get(path).getComponent<engine::UiImage>();
     }
     engine::RecordingOs& os() { return *driver.scene().platform().recordingOs(); }
+    engine::FakePlugin& fake() { return driver.scene().platform().plugin(); }
     bool logged(std::string_view text) const {
         for (const auto& line : driver.logs()) {
             if (line.text == text) {
@@ -151,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OrientationCase{engine::ScreenOrientation::Unknown, false, "Unknown"}));
 
 TEST_F(SplashTest, WithoutTheStartReportTheMainSceneStillLoadsAndThereIsNoExtrasService) {
-    PluginStandIn::startDelayFrames = kNever;
+    testing::StartReportWhenFired(driver.scene());  // and never fired
     start();
     EXPECT_EQ(runToTheMainScene(), kLoadFrame);
     driver.seconds(2);
@@ -159,19 +160,19 @@ TEST_F(SplashTest, WithoutTheStartReportTheMainSceneStillLoadsAndThereIsNoExtras
     EXPECT_EQ(Marn::Extra::MarnExtra::getInstance(), nullptr);
     EXPECT_EQ(driver.find("_MarnExtra"), nullptr);
     EXPECT_EQ(os().count("setThreadLocale"), 0);
-    EXPECT_EQ(PluginStandIn::count("Starting"), 1);
+    EXPECT_EQ(AdsRequestCount(fake(), "Starting"), 1);
 }
 
 TEST_F(SplashTest, AStartReportAfterTheMainSceneLoadedMakesTheExtrasServiceAndSetsTheLocale) {
-    // The stand-in reports that many frames after the ads service first updates (frame 1).
-    PluginStandIn::startDelayFrames = kLoadFrame + 10;
+    testing::StartReportWhenFired(driver.scene());
     start();
     ASSERT_EQ(runToTheMainScene(), kLoadFrame);
     driver.frames(9);
     EXPECT_EQ(Marn::Extra::MarnExtra::getInstance(), nullptr);
     EXPECT_FALSE(logged("Create _MarnExtra ..."));
 
-    driver.frames(1);  // ten frames after the load
+    ASSERT_EQ(fake().fire(), 1u);  // the plugin reports ten frames after the load
+    driver.frames(1);
     EXPECT_NE(Marn::Extra::MarnExtra::getInstance(), nullptr);
     EXPECT_TRUE(logged("Create _MarnExtra ..."));
     EXPECT_EQ(os().requests().back(), (engine::OsRequest{"setThreadLocale", "en-GB"}));
@@ -181,7 +182,7 @@ TEST_F(SplashTest, AStartReportAfterTheMainSceneLoadedMakesTheExtrasServiceAndSe
 TEST_F(SplashTest, TheSplashRunAgainAsksForNoSecondStart) {
     start();
     ASSERT_EQ(runToTheMainScene(), kLoadFrame);
-    ASSERT_EQ(PluginStandIn::count("Starting"), 1);
+    ASSERT_EQ(AdsRequestCount(fake(), "Starting"), 1);
 
     driver.loadScene(kSplashSceneIndex);
     EXPECT_EQ(MarnPreloader::mc_this, nullptr) << "set when the splash starts, not before";
@@ -189,8 +190,9 @@ TEST_F(SplashTest, TheSplashRunAgainAsksForNoSecondStart) {
     EXPECT_NE(MarnPreloader::mc_this, nullptr);
     EXPECT_GE(runToTheMainScene(), 0);
 
-    EXPECT_EQ(PluginStandIn::count("Init"), 1);
-    EXPECT_EQ(PluginStandIn::count("Starting"), 1);
+    EXPECT_EQ(fake().count(testing::kMarnAdsClass, engine::kConstructorName), 1u)
+        << "one service, one client";
+    EXPECT_EQ(AdsRequestCount(fake(), "Starting"), 1);
     EXPECT_EQ(os().count("setThreadLocale"), 1) << "the one report came once";
 }
 

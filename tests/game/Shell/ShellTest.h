@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Services/PluginStandIn.h"
+#include "support/AdsPlugin.h"
 #include "support/GameTest.h"
 
 namespace camp::testing {
@@ -51,7 +51,7 @@ protected:
         }
         return n;
     }
-    int interstitials() { return Marn::PluginStandIn::count("InterstitialShow"); }
+    int interstitials() { return AdsRequestCount(FakeOf(scene()), "InterstitialShow"); }
     int childrenOfMain() { return get("Main").transform().childCount(); }
 };
 

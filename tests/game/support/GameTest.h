@@ -1,10 +1,13 @@
 #pragma once
 // A fixture with the whole game on the headless driver: the main scene loaded, statics reset.
+// The fake plugin reports the ads start as soon as it is asked (at the next frame's drain), not
+// from a worker as on the desktop, so that every run takes the same frames.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
@@ -14,6 +17,7 @@
 #include "game/Game.h"
 #include "game/Scenes/MainScene.h"
 #include "game/Scenes/Placeholders.h"
+#include "game/Services/Ads/Platforms/Android/FakeAdsPlugin.h"
 
 namespace camp::testing {
 
@@ -31,6 +35,8 @@ protected:
     explicit GameTest(GameOptions options = {}) : driver(std::move(options.driver)) {
         ResetGameStatics();
         RegisterGame(driver.scene());
+        Marn::Ads::Platforms::Android::AnswerStartingWith(driver.scene().platform().plugin(),
+                                                          engine::ReactionTiming::AtOnce);
         if (options.placeholderViews) {
             for (ViewsType type : kAllViews) {
                 if (type != ViewsType::MainMenu) {
