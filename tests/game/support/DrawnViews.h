@@ -19,7 +19,7 @@ inline constexpr ViewsType kDrawnViews[] = {
     ViewsType::Kite,          ViewsType::Butterflies,
     ViewsType::Map,           ViewsType::Bonfire,
     ViewsType::BBQ,           ViewsType::Boat,
-    ViewsType::Fishing,
+    ViewsType::Fishing,       ViewsType::HideAndSeek,
 };
 
 // The path of a view's root under the shell.
