@@ -191,7 +191,7 @@ void Gui::keepDrawData() {
     drawList_.texture = fontTexture_;
 }
 
-bool Gui::button(std::string_view label, PixelRect rect) {
+bool Gui::button(std::string_view label, GuiRect rect) {
     if (!isInPass_) {
         return false;
     }

@@ -36,7 +36,8 @@ namespace engine {
 class Scene;
 class GuiBehaviour;
 
-struct PixelRect {
+// A widget's place in GUI pixels, origin at the top left.
+struct GuiRect {
     float x = 0;  // left edge
     float y = 0;  // top edge
     float width = 0;
@@ -53,7 +54,7 @@ public:
     // --- for onGui
     // A button with its label centred in the rectangle: true in the pass that completes a click
     // on it. Buttons are told apart by label and place, so two alike at one place are one.
-    bool button(std::string_view label, PixelRect rect);
+    bool button(std::string_view label, GuiRect rect);
 
     // --- the pass and its picture
     // Frame phase 8.

@@ -20,7 +20,7 @@
 namespace engine {
 namespace {
 
-constexpr PixelRect kButton{100, 200, 300, 100};  // centre (250, 250)
+constexpr GuiRect kButton{100, 200, 300, 100};  // centre (250, 250)
 
 class Panel final : public GuiBehaviour {
 public:
