@@ -224,7 +224,13 @@ void Platform::OnInterstitialClosed() {
 }
 
 std::string Platform::GetColorConversion(engine::Color _color) {
-    return "#" + toHEX(_color.r) + toHEX(_color.g) + toHEX(_color.b);
+    // Appended in place: gcc 12's optimiser misreads the chain of temporaries as overlapping.
+    std::string text = "#";
+    text.reserve(7);
+    text += toHEX(_color.r);
+    text += toHEX(_color.g);
+    text += toHEX(_color.b);
+    return text;
 }
 
 std::string Platform::toHEX(float _x) {
