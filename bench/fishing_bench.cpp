@@ -6,12 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <sstream>
+#include <string>
 
-#include "engine/testing/driver.h"
-#include "engine/testing/scenario_runner.h"
-#include "game/Controllers/MainController.h"
-#include "game/Game.h"
-#include "game/Scenes/MainScene.h"
+#include "bench/ViewPlayBench.h"
 
 namespace {
 
@@ -37,36 +34,7 @@ std::string Play() {
 }
 
 void BM_FishingFrame(benchmark::State& state) {
-    const std::string play = Play();
-    std::int64_t frames = 0;
-    int failed = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        camp::ResetGameStatics();
-        engine::testing::Driver driver;
-        camp::RegisterGame(driver.scene());
-        driver.loadScene(camp::kMainSceneIndex);
-        auto* shell = driver.get("Main").getComponent<camp::MainController>();
-        shell->NextViewInstantiate(driver.get("Main/MainMenu"), camp::ViewsType::Map);
-        driver.runUntil([&] { return driver.find("Main/Map(Clone)") != nullptr; });
-        driver.seconds(3);
-        shell->NextViewInstantiate(driver.get("Main/Map(Clone)"), camp::ViewsType::Fishing);
-        driver.runUntil([&] { return driver.find("Main/Fishing(Clone)") != nullptr; });
-        driver.runUntil([&] { return !shell->BackgroundBlackBoxCollider->isEnabled(); });
-        const std::int64_t from = driver.scene().frame();
-        std::ostringstream out;
-        state.ResumeTiming();
-
-        failed += engine::testing::ScenarioRunner(driver, out).run(play).failed;
-
-        state.PauseTiming();
-        frames += driver.scene().frame() - from;
-        state.ResumeTiming();
-    }
-    state.counters["failed"] = failed;
-    state.counters["frame_time"] = benchmark::Counter(
-        static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    camp::ResetGameStatics();
+    camp::bench::PlayViewFromMap(state, camp::ViewsType::Fishing, Play());
 }
 BENCHMARK(BM_FishingFrame)->Unit(benchmark::kMillisecond);
 
