@@ -17,6 +17,7 @@
 #include "game/Controllers/BBQ/PlaceController.h"
 #include "game/Controllers/BBQ/PlateController.h"
 #include "game/Controllers/BBQ/TargetItemController.h"
+#include "game/Controllers/TemplateParts.h"
 
 namespace camp {
 
@@ -90,13 +91,6 @@ constexpr Vector3 kBrushAt{-1.51f, -0.72f, kToolZ};
 // from the left, the others from the right.
 constexpr float kEnterLeftX = -1.9f;
 constexpr float kEnterRightX = 1.92f;
-
-GameObject& AddSprite(GameObject& parent, std::string name, std::string sprite, Vector3 at, int order = 0) {
-    GameObject& o = parent.addChild(std::move(name));
-    o.transform().setLocalPosition(at);
-    o.addComponent<engine::SpriteRenderer>(std::move(sprite), order);
-    return o;
-}
 
 // A collider for contacts only: taps go through it.
 engine::BoxCollider2D& AddTrigger(GameObject& o, Vector2 size, Vector2 offset = {}) {

@@ -23,6 +23,7 @@
 #include "game/Controllers/Boat/CoinController.h"
 #include "game/Controllers/Boat/ControlController.h"
 #include "game/Controllers/Boat/SomeBoatController.h"
+#include "game/Controllers/TemplateParts.h"
 
 namespace camp {
 
@@ -107,13 +108,6 @@ constexpr int kMagnets = 2;
 constexpr int kStrips = 12;
 constexpr float kFirstStripX = -4;
 constexpr float kStripLength = 8;
-
-GameObject& AddSprite(GameObject& parent, std::string name, std::string sprite, Vector3 at) {
-    GameObject& o = parent.addChild(std::move(name));
-    o.transform().setLocalPosition(at);
-    o.addComponent<engine::SpriteRenderer>(std::move(sprite));
-    return o;
-}
 
 // A box that only touches (the boat's contacts), never taken by a press.
 engine::BoxCollider2D& AddTrigger(GameObject& o, Vector2 size, Vector2 offset = {}) {

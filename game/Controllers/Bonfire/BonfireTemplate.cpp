@@ -28,6 +28,7 @@
 #include "game/Controllers/Bonfire/MathController.h"
 #include "game/Controllers/Bonfire/NoteController.h"
 #include "game/Controllers/Bonfire/PieceController.h"
+#include "game/Controllers/TemplateParts.h"
 
 namespace camp {
 
@@ -131,22 +132,6 @@ constexpr Vector3 kStrip{0.08f, -0.44f, kStripZ};
 constexpr std::array<const char*, 4> kNoteSprites = {"BonfireNote1", "BonfireNote2", "BonfireNote3",
                                                      "BonfireNote4"};
 
-GameObject& AddObject(GameObject& parent, const std::string& name, Vector3 at) {
-    GameObject& o = parent.addChild(name);
-    o.transform().setLocalPosition(at);
-    return o;
-}
-
-GameObject& AddSprite(GameObject& parent, const std::string& name, const std::string& sprite, Vector3 at) {
-    GameObject& o = AddObject(parent, name, at);
-    o.addComponent<engine::SpriteRenderer>(sprite);
-    return o;
-}
-
-void Turn(GameObject& o, float degrees) {
-    o.transform().setLocalRotation(engine::Quaternion::euler(0, 0, degrees));
-}
-
 // A drop zone: it touches the pieces and lets taps through.
 void AddZone(GameObject& parent, std::string_view name, Vector2 size) {
     GameObject& zone = parent.addChild(std::string(name));
@@ -187,7 +172,7 @@ std::vector<engine::AudioClip> GuitarClips() {
 }
 
 void BuildFirePlace(GameObject& root, BonfireController& view) {
-    GameObject& place = AddObject(root, "FirePlace", {kFirePlace.x, kFirePlace.y, 0});
+    GameObject& place = AddPoint(root, "FirePlace", {kFirePlace.x, kFirePlace.y, 0});
     AddZone(place, bonfire::kStoneZone, kStoneZoneSize);
 
     GameObject& ring =
@@ -212,7 +197,7 @@ void BuildFirePlace(GameObject& root, BonfireController& view) {
     }
 
     // The logs' places, their outline and both wood zones show when the firewood has come in.
-    GameObject& wood = AddObject(place, "FirewoodPlaces", {0, 0, 0});
+    GameObject& wood = AddPoint(place, "FirewoodPlaces", {0, 0, 0});
     wood.setActive(false);
     AddZone(wood, bonfire::kLogZone, kLogZoneSize);
     AddZone(wood, bonfire::kMatchZone, kMatchZoneSize);
@@ -233,7 +218,7 @@ void BuildFirePlace(GameObject& root, BonfireController& view) {
 }
 
 void BuildPiles(GameObject& root, BonfireController& view) {
-    GameObject& rocks = AddObject(root, "Rocks", kRocksStart);
+    GameObject& rocks = AddPoint(root, "Rocks", kRocksStart);
     view.Rocks = rocks.transform();
     for (std::size_t s = 0; s < kPile.size(); ++s) {
         const Vector2 at = kPile[s].at - kRocksIn.xy();
@@ -243,7 +228,7 @@ void BuildPiles(GameObject& root, BonfireController& view) {
         stone.addComponent<StoneController>();
     }
 
-    GameObject& firewoods = AddObject(root, "Firewoods", kFirewoodsStart);
+    GameObject& firewoods = AddPoint(root, "Firewoods", kFirewoodsStart);
     view.Firewoods = firewoods.transform();
     for (std::size_t l = 0; l < kLogs.size(); ++l) {
         const Vector2 at = kLogs[l].at - kFirewoodsIn.xy();
@@ -278,7 +263,7 @@ void BuildMatchBox(GameObject& root, BonfireController& view) {
     GameObject& finger = AddSprite(box, std::string(bonfire::kFingerName), "BonfireFinger", kFingerOnBox);
     finger.setActive(false);
 
-    GameObject& strike = AddObject(box, "MatchStrike", kStrikeOnBox);
+    GameObject& strike = AddPoint(box, "MatchStrike", kStrikeOnBox);
     strike.addComponent<engine::BoxCollider2D>(kStrikeSize).setEnabled(false);
     view.matchController = strike.addComponent<bonfire::MatchController>();
 }

@@ -17,6 +17,7 @@
 #include "game/Controllers/Butterflies/ButterfliesController.h"
 #include "game/Controllers/Butterflies/ButterflyController.h"
 #include "game/Controllers/Butterflies/GardenController.h"
+#include "game/Controllers/TemplateParts.h"
 
 namespace camp {
 
@@ -78,13 +79,6 @@ constexpr std::array<FlowerPatch, 12> kFlowers{{
     {"ButterfliesFlowersC", 1.7f, -0.8f},
     {"ButterfliesFlowersB", 0.35f, -0.88f},
 }};
-
-GameObject& AddSprite(GameObject& parent, std::string name, std::string sprite, Vector3 at) {
-    GameObject& o = parent.addChild(std::move(name));
-    o.transform().setLocalPosition(at);
-    o.addComponent<engine::SpriteRenderer>(std::move(sprite));
-    return o;
-}
 
 void BuildGarden(GameObject& root) {
     AddSprite(root, "Sky", "ButterfliesSky", {0, 0, kSkyZ});

@@ -25,6 +25,7 @@
 #include "game/Controllers/Fishing/FishingController.h"
 #include "game/Controllers/Fishing/FishingNames.h"
 #include "game/Controllers/Fishing/ItemInPanelController.h"
+#include "game/Controllers/TemplateParts.h"
 
 namespace camp {
 
@@ -94,21 +95,9 @@ constexpr Vector2 kTapAreaSize{8, 1.02f};
 constexpr Vector3 kFingerAt{0.6f, -0.35f, kFingerZ};
 constexpr float kFingerStartScale = 0.85f;
 
-GameObject& AddObject(GameObject& parent, const std::string& name, Vector3 at) {
-    GameObject& o = parent.addChild(name);
-    o.transform().setLocalPosition(at);
-    return o;
-}
-
-GameObject& AddSprite(GameObject& parent, const std::string& name, const std::string& sprite, Vector3 at) {
-    GameObject& o = AddObject(parent, name, at);
-    o.addComponent<engine::SpriteRenderer>(sprite);
-    return o;
-}
-
 GameObject& AddText(GameObject& parent, const std::string& name, const std::string& text, float height,
                     engine::Color color, Vector3 at) {
-    GameObject& o = AddObject(parent, name, at);
+    GameObject& o = AddPoint(parent, name, at);
     o.addComponent<engine::TextMesh>(text, height).setColor(color);
     return o;
 }
@@ -166,7 +155,7 @@ fishing::Ship BuildShip(GameObject& ships, int number, FishingController& view) 
 // covers every pose of the zoom on any screen up to 19.5:9. The sky and the water are bands
 // of plain colour, the water darker with depth; the island's foot sinks behind the water.
 void BuildBackdrop(GameObject& group) {
-    GameObject& sea = AddObject(group, "Sea", {0, 0, kSeaZ});
+    GameObject& sea = AddPoint(group, "Sea", {0, 0, kSeaZ});
     const struct {
         const char* name;
         const char* sprite;
@@ -202,7 +191,7 @@ void BuildBackdrop(GameObject& group) {
 }
 
 void BuildScene(GameObject& root, FishingController& view) {
-    GameObject& group = AddObject(root, "ItemForScaling", kGroupStart);
+    GameObject& group = AddPoint(root, "ItemForScaling", kGroupStart);
     group.transform().setLocalScale(Vector3::one() * kGroupStartScale);
     view.ItemForScaling = group.transform();
 
@@ -227,7 +216,7 @@ void BuildScene(GameObject& root, FishingController& view) {
     }
 
     // The wave runs 4 units left and back: its pieces reach past both edges all the way.
-    GameObject& wave = AddObject(group, "Wave", {0, kWaterLine - 0.03f, kWaveZ});
+    GameObject& wave = AddPoint(group, "Wave", {0, kWaterLine - 0.03f, kWaveZ});
     for (int i = 0; i < kWavePieces; ++i) {
         AddSprite(wave, "Crest" + std::to_string(i), "FishingWave",
                   {kWaveFrom + kWavePiece * (static_cast<float>(i) + 0.5f), 0, 0});
@@ -261,7 +250,7 @@ void BuildLineAndWater(GameObject& root, FishingController& view) {
     line.setActive(false);
     view.Leska = leska;
 
-    GameObject& water = AddObject(root, "Control", kTapArea);
+    GameObject& water = AddPoint(root, "Control", kTapArea);
     water.addComponent<engine::BoxCollider2D>(kTapAreaSize);
     auto& control = water.addComponent<FishingControlController>();
     GameObject& finger = AddSprite(water, "Finger", "FishingFinger", kFingerAt - kTapArea);
@@ -276,7 +265,7 @@ void BuildTexts(GameObject& root, FishingController& view) {
     constexpr engine::Color kPale{0.75f, 0.91f, 1, 1};
     constexpr engine::Color kNavy{0.12f, 0.31f, 0.48f, 1};
 
-    GameObject& results = AddObject(root, "GameResults", {0, 0.83f, kButtonZ});
+    GameObject& results = AddPoint(root, "GameResults", {0, 0.83f, kButtonZ});
     AddSprite(results, "Board", "FishingResultsBoard", {0, 0, 0});
     view.CountFishCollected = AddText(results, "CountFishCollected", "0", 0.17f, kWhite, {-0.12f, 0, -0.1f})
                                   .getComponent<engine::TextMesh>();
@@ -359,7 +348,7 @@ void BuildPanels(GameObject& right, FishingController& view) {
 }
 
 void BuildBorders(GameObject& root, FishingController& view) {
-    GameObject& left = AddObject(root, "LeftBorder", kLeftBorderAt);
+    GameObject& left = AddPoint(root, "LeftBorder", kLeftBorderAt);
     view.LeftBorder = left.transform();
     GameObject& back = AddSprite(left, "BtnBack", "FishingBtnBack", kBackButton);
     back.addComponent<engine::BoxCollider2D>();

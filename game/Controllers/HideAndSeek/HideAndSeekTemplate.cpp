@@ -28,6 +28,7 @@
 #include "game/Controllers/HideAndSeek/HideAndSeekController.h"
 #include "game/Controllers/HideAndSeek/HideAndSeekGardenController.h"
 #include "game/Controllers/HideAndSeek/HideAndSeekItemController.h"
+#include "game/Controllers/TemplateParts.h"
 
 namespace camp {
 
@@ -74,19 +75,6 @@ constexpr float kHorizonY = 0.3f;
 constexpr float kUnderLake = 0.1f;
 // Taps below this walk nowhere: the child's feet stop 0.2 below a tap and stay on the screen.
 constexpr float kLowestTapY = -0.8f;
-
-GameObject& AddPoint(GameObject& parent, const std::string& name, Vector3 at) {
-    GameObject& o = parent.addChild(name);
-    o.transform().setLocalPosition(at);
-    return o;
-}
-
-GameObject& AddSprite(GameObject& parent, const std::string& name, const std::string& sprite, Vector3 at,
-                      int order = 0) {
-    GameObject& o = AddPoint(parent, name, at);
-    o.addComponent<engine::SpriteRenderer>(sprite, order);
-    return o;
-}
 
 void BuildScenery(GameObject& root, HideAndSeekController& view) {
     // Two backgrounds, each 6.04 wide, whose outer edges are the scene's ends.

@@ -15,6 +15,7 @@
 #include "game/Controllers/Kite/KiteExampleController.h"
 #include "game/Controllers/Kite/KitePanelController.h"
 #include "game/Controllers/Kite/RailController.h"
+#include "game/Controllers/TemplateParts.h"
 
 namespace camp {
 
@@ -121,13 +122,6 @@ constexpr float kItemSpacing = 0.32f;
 // The arrow stops left of the panel at the bottom; it waits 1.5 of its widths to the right.
 constexpr float kArrowWidth = 0.26f;
 constexpr Vector2 kArrowStop{-0.6f, -0.8f};
-
-GameObject& AddSprite(GameObject& parent, std::string name, std::string sprite, Vector3 at) {
-    GameObject& o = parent.addChild(std::move(name));
-    o.transform().setLocalPosition(at);
-    o.addComponent<engine::SpriteRenderer>(std::move(sprite));
-    return o;
-}
 
 const KiteShape* ShapeNamed(std::string_view name) {
     for (const KiteShape& shape : kKites) {

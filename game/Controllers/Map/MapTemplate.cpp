@@ -29,6 +29,7 @@
 #include "game/Controllers/Map/MapController.h"
 #include "game/Controllers/Map/MapGardenController.h"
 #include "game/Controllers/Map/MapItemController.h"
+#include "game/Controllers/TemplateParts.h"
 
 namespace camp {
 
@@ -54,13 +55,6 @@ constexpr float kBoatZ = 2;
 // that stands at world point (x, y, z).
 Vector3 World(float x, float y, float z) {
     return {x - kRootX, y, z};
-}
-
-GameObject& AddSprite(GameObject& parent, const std::string& name, const std::string& sprite, Vector3 local) {
-    GameObject& o = parent.addChild(name);
-    o.transform().setLocalPosition(local);
-    o.addComponent<engine::SpriteRenderer>(sprite);
-    return o;
 }
 
 // A trigger that touches other contact colliders and lets taps through to the ground.

@@ -12,6 +12,7 @@
 #include "game/Controllers/Picnic/PicnicController.h"
 #include "game/Controllers/Picnic/PicnicItemController.h"
 #include "game/Controllers/Picnic/TargetItemController.h"
+#include "game/Controllers/TemplateParts.h"
 
 namespace camp {
 
@@ -116,19 +117,6 @@ constexpr Vector3 kIconInBubble{0, 0.02f, -0.05f};
 // A glass's fill stands on the bottom of its bowl and starts low and narrow.
 constexpr Vector3 kFillInGlass{0, -0.005f, 0.01f};
 constexpr Vector3 kFillStart{0.6f, 0.2f, 1};
-
-GameObject& AddSprite(GameObject& parent, std::string name, std::string sprite, Vector3 at) {
-    GameObject& o = parent.addChild(std::move(name));
-    o.transform().setLocalPosition(at);
-    o.addComponent<engine::SpriteRenderer>(std::move(sprite));
-    return o;
-}
-
-GameObject& AddPoint(GameObject& parent, std::string name, Vector3 at) {
-    GameObject& o = parent.addChild(std::move(name));
-    o.transform().setLocalPosition(at);
-    return o;
-}
 
 GameObject& Hidden(GameObject& o) {
     o.setActive(false);

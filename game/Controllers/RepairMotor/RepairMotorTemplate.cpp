@@ -14,6 +14,7 @@
 #include "game/Controllers/RepairMotor/RepairMotorButtonsController.h"
 #include "game/Controllers/RepairMotor/RepairMotorController.h"
 #include "game/Controllers/RepairMotor/RepairMotorItemController.h"
+#include "game/Controllers/TemplateParts.h"
 
 namespace camp {
 
@@ -48,13 +49,6 @@ constexpr Vector2 kSpareCell{0.5f, 0.5f};
 // past the right edge.
 constexpr Vector3 kHandAtTheLeftEdge{-0.25f, 0.5f, kHandZ};
 constexpr Vector3 kLockAtTheRightEdge{-0.42f + 1, -0.4f, kLockZ};
-
-GameObject& AddSprite(GameObject& parent, std::string name, std::string sprite, Vector3 at) {
-    GameObject& o = parent.addChild(std::move(name));
-    o.transform().setLocalPosition(at);
-    o.addComponent<engine::SpriteRenderer>(std::move(sprite));
-    return o;
-}
 
 GameObject& AddButton(GameObject& parent, std::string name, std::string sprite, Vector3 at) {
     GameObject& o = AddSprite(parent, std::move(name), std::move(sprite), at);

@@ -12,6 +12,7 @@
 #include "game/Controllers/RepairWheel/RepairWheelController.h"
 #include "game/Controllers/RepairWheel/RepairWheelInstrumentController.h"
 #include "game/Controllers/RepairWheel/RepairWheelNames.h"
+#include "game/Controllers/TemplateParts.h"
 
 namespace camp {
 
@@ -54,13 +55,6 @@ constexpr float kSkyZ = 9;
 constexpr float kJackFromTheEdge = -0.3f;
 constexpr float kJackY = -0.57f;
 constexpr float kPanelFromTheEdge = 0.27f;  // half a panel's width and a little
-
-GameObject& AddSprite(GameObject& parent, std::string name, std::string sprite, Vector3 at) {
-    GameObject& o = parent.addChild(std::move(name));
-    o.transform().setLocalPosition(at);
-    o.addComponent<engine::SpriteRenderer>(std::move(sprite));
-    return o;
-}
 
 // Pressed or dragged by the child; colliders that meet another take part in contacts.
 GameObject& AddInstrument(GameObject& parent, std::string_view name, std::string sprite, Vector3 at) {

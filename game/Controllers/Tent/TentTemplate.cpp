@@ -17,6 +17,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
+#include "game/Controllers/TemplateParts.h"
 #include "game/Controllers/Tent/TentButtonController.h"
 #include "game/Controllers/Tent/TentController.h"
 #include "game/Controllers/Tent/TentItemController.h"
@@ -97,22 +98,6 @@ constexpr FamilyMember kFamily[] = {
     {"Mother", "TentMother", "TentMotherSide", {1.2f, -0.62f}, {1.95f, -0.62f}},
     {"Panda", "TentPanda", "TentPandaSide", {-0.92f, -0.7f}, {-2.05f, -0.7f}},
 };
-
-GameObject& AddObject(GameObject& parent, const std::string& name, Vector3 at) {
-    GameObject& o = parent.addChild(name);
-    o.transform().setLocalPosition(at);
-    return o;
-}
-
-GameObject& AddSprite(GameObject& parent, const std::string& name, const std::string& sprite, Vector3 at) {
-    GameObject& o = AddObject(parent, name, at);
-    o.addComponent<engine::SpriteRenderer>(sprite);
-    return o;
-}
-
-void Turn(GameObject& o, float degrees) {
-    o.transform().setLocalRotation(engine::Quaternion::euler(0, 0, degrees));
-}
 
 std::vector<engine::AudioClip> Clips() {
     return {
@@ -209,7 +194,7 @@ void BuildTopView(GameObject& root, TentController& view) {
 }
 
 void BuildFinger(GameObject& root, TentController& view) {
-    GameObject& finger = AddObject(root, "FingerHint", {0, 0, kFingerZ});
+    GameObject& finger = AddPoint(root, "FingerHint", {0, 0, kFingerZ});
     GameObject& hand = AddSprite(finger, "Hand", "TentFinger", kFingertipOffset);
     Turn(hand, kFingerTilt);
     finger.setActive(false);

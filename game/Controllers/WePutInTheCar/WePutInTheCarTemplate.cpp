@@ -7,6 +7,7 @@
 #include "engine/render/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
+#include "game/Controllers/TemplateParts.h"
 #include "game/Controllers/WePutInTheCar/WePutInTheCarButtonsConrtoller.h"
 #include "game/Controllers/WePutInTheCar/WePutInTheCarConrtoller.h"
 
@@ -39,19 +40,6 @@ constexpr Vector3 kHouseDoor{-0.06f, -0.3375f, 0};
 // The front wheel, which sticks out of the body a little, from the bus's origin.
 constexpr float kBusFront = 0.35f;
 constexpr Vector3 kBusStart{-16.0f / 9.0f - 0.01f - kBusFront, 0, 0};
-
-GameObject& AddSprite(GameObject& parent, std::string name, std::string sprite, Vector3 at) {
-    GameObject& o = parent.addChild(std::move(name));
-    o.transform().setLocalPosition(at);
-    o.addComponent<engine::SpriteRenderer>(std::move(sprite));
-    return o;
-}
-
-GameObject& AddPoint(GameObject& parent, std::string name, Vector3 at) {
-    GameObject& o = parent.addChild(std::move(name));
-    o.transform().setLocalPosition(at);
-    return o;
-}
 
 // A hidden figure with its "IsIdle" animation.
 GameObject& AddFigure(GameObject& parent, std::string name, std::string sprite, Vector3 at) {
