@@ -234,7 +234,7 @@ double Min(const std::vector<double>& v) {
 }
 
 const bool kRegistered = [] {
-    for (camp::ViewsType view : camp::testing::kDrawnViews) {
+    for (camp::ViewsType view : camp::kAllViews) {
         if (view == camp::ViewsType::MainMenu) {
             continue;  // no switch to it from itself; its frames are in the other two
         }
@@ -248,7 +248,7 @@ const bool kRegistered = [] {
                 ->ComputeStatistics("min", Min);
         }
     }
-    for (camp::ViewsType view : camp::testing::kDrawnViews) {
+    for (camp::ViewsType view : camp::kAllViews) {
         for (const ScreenSize size : kSizes) {
             const std::string name = std::string(camp::ToString(view)) + "/" + std::to_string(size.width) +
                                      "x" + std::to_string(size.height);

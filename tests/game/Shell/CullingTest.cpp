@@ -58,7 +58,7 @@ TEST_P(CullingTest, DrawsTheSamePixelsUnderTheFadeAndAfterIt) {
     ExpectSamePixels("once the fade has cleared");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryBuiltView, CullingTest, ::testing::ValuesIn(kDrawnViews),
+INSTANTIATE_TEST_SUITE_P(EveryBuiltView, CullingTest, ::testing::ValuesIn(kAllViews),
                          [](const auto& test) { return std::string(ToString(test.param)); });
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// The built views, each opened from the menu the way the shell opens it, for the tests and
-// benchmarks that draw every view. A view that is built joins the table with one line.
+// Every view (kAllViews), each opened from the menu the way the shell opens it, for the tests
+// and benchmarks that draw every view.
 
 #include <string>
 
@@ -10,17 +10,6 @@
 #include "game/Core/ViewsType.h"
 
 namespace camp::testing {
-
-inline constexpr ViewsType kDrawnViews[] = {
-    ViewsType::MainMenu,      ViewsType::GatheringThings,
-    ViewsType::WePutInTheCar, ViewsType::RoadToTheCamp,
-    ViewsType::RepairMotor,   ViewsType::RepairWheel,
-    ViewsType::Tent,          ViewsType::Picnic,
-    ViewsType::Kite,          ViewsType::Butterflies,
-    ViewsType::Map,           ViewsType::Bonfire,
-    ViewsType::BBQ,           ViewsType::Boat,
-    ViewsType::Fishing,       ViewsType::HideAndSeek,
-};
 
 // The path of a view's root under the shell.
 inline std::string ViewPath(ViewsType view) {
