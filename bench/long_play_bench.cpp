@@ -14,13 +14,16 @@
 #include <string>
 
 #include "engine/audio/audio.h"
+#include "engine/platform/platform.h"
 #include "engine/testing/driver.h"
 #include "engine/testing/scenario_runner.h"
 #include "game/Game.h"
 #include "game/Scenes/MainScene.h"
-#include "game/Services/PluginStandIn.h"
 
 namespace {
+
+// As many as the program keeps of the plugin's record.
+constexpr std::size_t kPluginRecordKept = 1024;
 
 constexpr const char* kBackToTheMenu =
     "wait 2\n"
@@ -53,6 +56,8 @@ void LongPlay(benchmark::State& state) {
     for (auto _ : state) {
         camp::ResetGameStatics();
         engine::testing::Driver driver;
+        // The plugin's record bounded as the program bounds it (app/main.cpp).
+        driver.scene().platform().plugin().keepLatest(kPluginRecordKept);
         camp::RegisterGame(driver.scene());
         driver.loadScene(camp::kMainSceneIndex);
         int failed = 0;
@@ -67,8 +72,8 @@ void LongPlay(benchmark::State& state) {
         state.counters["frames"] = static_cast<double>(driver.scene().frame());
         state.counters["sounds"] = static_cast<double>(driver.sounds().size());
         state.counters["sounds_kept"] = static_cast<double>(driver.sounds().size() - driver.sounds().first());
-        state.counters["calls_kept"] =
-            static_cast<double>(Marn::PluginStandIn::calls.size() - Marn::PluginStandIn::calls.first());
+        state.counters["plugin_record_kept"] =
+            static_cast<double>(driver.scene().platform().plugin().record().size());
         state.counters["heap_MB"] = heapMegabytes();
         state.counters["peak_rss_MB"] = peakResidentMegabytes();
     }

@@ -30,8 +30,10 @@
 #include "game/Services/Ads/Platforms/Android/ClientNotifier.h"
 #include "game/Services/Ads/Platforms/Android/FakeAdsPlugin.h"
 #include "game/Services/Ads/Platforms/Platform.h"
-#include "game/Services/Extra/Extra.h"
-#include "game/Services/PluginStandIn.h"
+#include "game/Services/Extra/MarnExtra.h"
+#include "game/Services/Extra/MarnExtraTemplate.h"
+#include "game/Services/Extra/Platforms/Android/FakeExtrasPlugin.h"
+#include "game/Services/Extra/Platforms/Platform.h"
 #include "game/Services/Preloader/MarnPreloader.h"
 
 namespace camp {
@@ -69,10 +71,10 @@ void RegisterGame(engine::Scene& scene) {
     templates.add(HideAndSeekTemplate());
 
     templates.add(Marn::Ads::MarnAdsTemplate());
-    templates.add(engine::Template{
-        "_MarnExtra", [](engine::GameObject& root) { root.addComponent<Marn::Extra::MarnExtra>(); }});
+    templates.add(Marn::Extra::MarnExtraTemplate());
     // The maker's plugin is not here: the fake plays it, on the desktop as in tests.
     Marn::Ads::Platforms::Android::DefineFakeAdsPlugin(scene.platform());
+    Marn::Extra::Platforms::Android::DefineFakeExtrasPlugin(scene.platform().plugin());
 
     // The splash follows the display's real shape (it has a portrait and a landscape canvas).
     // The views are laid out for landscape screens at least 16:9 wide (butterflies and fish
@@ -90,12 +92,13 @@ void ResetGameStatics() {
         scene->platform().handover().clear();
     }
     GameCore::ResetForTests();
-    Marn::PluginStandIn::ResetForTests();
     Marn::Preloader::MarnPreloader::ResetForTests();
     Marn::Ads::MarnAds::ResetForTests();
     Marn::Ads::Platforms::Platform::ResetForTests();
     Marn::Ads::Notifiers::ResetNotifiersForTests();
     Marn::Ads::Platforms::Android::ClientNotifier::ResetForTests();
+    Marn::Extra::MarnExtra::ResetForTests();
+    Marn::Extra::Platforms::Platform::ResetForTests();
 }
 
 }  // namespace camp

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "game/Services/Ads/GuiExample.h"
+#include "game/Services/Extra/GuiExample.h"
 
 namespace camp {
 
@@ -22,7 +23,9 @@ void BuildTestPanelsScene(engine::Scene& scene) {
     camera.setBackground(kBackground);
 
     // The ads panel first: the panels after it find the ads service made.
+    // The extras panel fills the column the ads panel leaves empty, at the left edge.
     scene.createObject("AdsPanel").addComponent<Marn::Ads::GuiExample>();
+    scene.createObject("ExtrasPanel").addComponent<Marn::Extra::GuiExample>();
 }
 
 }  // namespace camp

@@ -9,7 +9,8 @@ namespace camp {
 // Opened by `camptrip --test-panels`; nothing in the game loads it.
 inline constexpr int kTestPanelsSceneIndex = 2;
 
-// The services' test panels over a plain background: the ads panel ("AdsPanel").
+// The services' test panels over a plain background, side by side: the ads panel ("AdsPanel")
+// and the extras panel ("ExtrasPanel").
 void BuildTestPanelsScene(engine::Scene& scene);
 
 }  // namespace camp

@@ -7,7 +7,7 @@
 #include "game/Core/GameCore.h"
 #include "game/Services/Ads/MarnAds.h"
 #include "game/Services/Ads/MarnSupport.h"
-#include "game/Services/Extra/Extra.h"
+#include "game/Services/Extra/MarnExtra.h"
 
 namespace camp {
 
@@ -28,7 +28,7 @@ engine::Vector3 positionOf(const engine::Ref<engine::GameObject>& object) {
     return object ? object->transform().position() : engine::Vector3{};
 }
 
-Marn::Extra::IMarnExtra* extras() {
+Marn::Extra::Platforms::IMarnExtra* extras() {
     return Marn::Extra::MarnExtra::getInstance();
 }
 }  // namespace
@@ -140,7 +140,7 @@ engine::Routine MainMenuController::MoveButtons() {
     startRoutine(MoveButtonIn(btnMarn, btnMarnFinishPosition, ButtonsSpeed));
 
     co_await engine::seconds(0.1);
-    Marn::Extra::IMarnExtra* extra = extras();
+    Marn::Extra::Platforms::IMarnExtra* extra = extras();
     const int rateValue = extra != nullptr ? extra->GetRateValue() : 0;
     if (rateValue <= 0) {
         startRoutine(MoveButtonIn(btnRate, btnRateFinishPosition, ButtonsSpeed));
@@ -201,14 +201,14 @@ engine::Routine MainMenuController::CutPlaySound() {
 
 void MainMenuController::ClickBtnExit() {
     PlayAudio(AudioButtonExit);
-    if (Marn::Extra::IMarnExtra* extra = extras()) {
+    if (Marn::Extra::Platforms::IMarnExtra* extra = extras()) {
         extra->AppTryQuit();
     }
 }
 
 void MainMenuController::ClickBtnRate() {
     PlayAudio(AudioButtonEstimate);
-    if (Marn::Extra::IMarnExtra* extra = extras()) {
+    if (Marn::Extra::Platforms::IMarnExtra* extra = extras()) {
         extra->ShowRate([menu = engine::Ref<MainMenuController>(*this)](int rateValue) {
             if (menu) {
                 menu->OnRateDialog(rateValue);
@@ -219,7 +219,7 @@ void MainMenuController::ClickBtnRate() {
 
 void MainMenuController::ClickBtnMarn() {
     PlayAudio(AudioButtonGoToSite);
-    if (Marn::Extra::IMarnExtra* extra = extras()) {
+    if (Marn::Extra::Platforms::IMarnExtra* extra = extras()) {
         extra->ShowSite();
     }
 }

@@ -1,46 +1,95 @@
 #include "game/Services/Extra/Extra.h"
 
-#include "game/Services/PluginStandIn.h"
-#include "game/Services/ServiceObject.h"
+#include "game/Services/Extra/MarnExtra.h"
+#include "game/Services/Extra/Platforms/Platform.h"
 
 namespace Marn::Extra {
 
+void Extra::InitLocal() {
+    mi_platform = &Platforms::Platform::getInstance();
+    mi_platform->SetHuaweiShareHost(m_huaweiShareHost);
+}
+
 int Extra::GetRateValue() {
-    PluginStandIn::calls.push_back("GetRateValue");
-    return PluginStandIn::rateValue;
+    return mi_platform != nullptr ? mi_platform->GetRateValue() : 0;
 }
 
 void Extra::ShowRate(dg_onRateDialog _onRateDialog) {
-    PluginStandIn::calls.push_back("ShowRate");
-    mDel_onRateDialog = std::move(_onRateDialog);
-    m_isRateAsked = true;
-}
-
-void Extra::ShowSite() {
-    PluginStandIn::calls.push_back("ShowSite");
-}
-
-void Extra::AppTryQuit() {
-    PluginStandIn::calls.push_back("AppTryQuit");
-}
-
-void Extra::update() {
-    // The dialog's answer arrives in the frame loop, once.
-    if (m_isRateAsked && PluginStandIn::rateAnswer) {
-        m_isRateAsked = false;
-        const int value = *PluginStandIn::rateAnswer;
-        if (auto callback = std::exchange(mDel_onRateDialog, nullptr)) {
-            callback(value);
-        }
+    if (mi_platform != nullptr) {
+        mi_platform->ShowRate(std::move(_onRateDialog));
     }
 }
 
-bool MarnExtra::Init() {
-    return InitService<Extra, MarnExtra>(mi_marnExtra, "_MarnExtra");
+void Extra::ShowSite() {
+    if (mi_platform != nullptr) {
+        mi_platform->ShowSite(m_urlYourSite);
+    }
 }
 
-IMarnExtra* MarnExtra::getInstance() {
-    return mi_marnExtra.get();
+void Extra::ShowMoreGames() {
+    if (mi_platform != nullptr) {
+        mi_platform->ShowMoreGames(m_developerName);
+    }
+}
+
+void Extra::ShowToastShort(const std::string& _message) {
+    if (mi_platform != nullptr) {
+        mi_platform->ShowToastShort(_message);
+    }
+}
+
+void Extra::ShowToastLong(const std::string& _message) {
+    if (mi_platform != nullptr) {
+        mi_platform->ShowToastLong(_message);
+    }
+}
+
+void Extra::PopupsShow(dg_OnPopups _onPopups, const std::string& _title, const std::string& _mess,
+                       const std::string& _butYes) {
+    if (mi_platform != nullptr) {
+        mi_platform->PopupsShow(std::move(_onPopups), _title, _mess, _butYes);
+    }
+}
+
+void Extra::PopupsShow(dg_OnPopups _onPopups, const std::string& _title, const std::string& _mess,
+                       const std::string& _butYes, const std::string& _butNo) {
+    if (mi_platform != nullptr) {
+        mi_platform->PopupsShow(std::move(_onPopups), _title, _mess, _butYes, _butNo);
+    }
+}
+
+void Extra::PopupsShow(dg_OnPopups _onPopups, const std::string& _title, const std::string& _mess,
+                       const std::string& _butYes, const std::string& _butNo, const std::string& _butLaiter) {
+    if (mi_platform != nullptr) {
+        mi_platform->PopupsShow(std::move(_onPopups), _title, _mess, _butYes, _butNo, _butLaiter);
+    }
+}
+
+void Extra::CheckPermissionCamera(dg_OnCheckPermissionCamera _onCheckPermissionCamera) {
+    if (mi_platform != nullptr) {
+        mi_platform->CheckPermissionCamera(std::move(_onCheckPermissionCamera));
+    }
+}
+
+void Extra::ShowRequestPermissionCamera() {
+    if (mi_platform != nullptr) {
+        mi_platform->ShowRequestPermissionCamera();
+    }
+}
+
+void Extra::ShowRequestPermissionMicrophone() {
+    if (mi_platform != nullptr) {
+        mi_platform->ShowRequestPermissionMicrophone();
+    }
+}
+
+void Extra::AppTryQuit() {
+    const bool isAsked = mi_platform != nullptr && mi_platform->AppTryQuit();
+    if (!isAsked) {
+        if (auto* receiver = dynamic_cast<Platforms::IOnMarnExtra*>(MarnExtra::getInstance())) {
+            receiver->OnAppTryQuit(EButtonResponse::YES);
+        }
+    }
 }
 
 }  // namespace Marn::Extra

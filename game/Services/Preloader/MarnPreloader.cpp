@@ -4,7 +4,7 @@
 #include "engine/scene/scene.h"
 #include "game/Scenes/MainScene.h"
 #include "game/Services/Ads/MarnAds.h"
-#include "game/Services/Extra/Extra.h"
+#include "game/Services/Extra/MarnExtra.h"
 
 namespace Marn::Preloader {
 

@@ -18,11 +18,13 @@
 #include "engine/platform/desktop_os.h"
 #include "engine/platform/recording_os.h"
 #include "engine/testing/driver.h"
+#include "stub_opener.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::StubOpener;
 
 struct UrlCase {
     const char* url;
@@ -59,52 +61,6 @@ INSTANTIATE_TEST_SUITE_P(
                       UrlCase{"", "no scheme"}, UrlCase{"https://example.org/\nrm -rf", "control character"},
                       UrlCase{"https://example.org/\ta", "control character"},
                       UrlCase{"https://example.org/\x7f", "control character"}));
-
-// An opener that writes what it was given into its own folder, then nothing else.
-class StubOpener {
-public:
-    StubOpener() {
-        std::string pattern = (fs::temp_directory_path() / "camptrip-opener-XXXXXX").string();
-        dir_ = ::mkdtemp(pattern.data()) != nullptr ? fs::path(pattern) : fs::path();
-        std::ofstream script(opener());
-        script << "#!/bin/sh\n"
-               << "printf '%s' \"$#\" > '" << (dir_ / "count.tmp").string() << "'\n"
-               << "printf '%s' \"$1\" > '" << (dir_ / "argument.tmp").string() << "'\n"
-               << "mv '" << (dir_ / "argument.tmp").string() << "' '" << (dir_ / "argument").string() << "'\n"
-               << "mv '" << (dir_ / "count.tmp").string() << "' '" << (dir_ / "count").string() << "'\n";
-        script.close();
-        fs::permissions(opener(), fs::perms::owner_all);
-    }
-    ~StubOpener() {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    StubOpener(const StubOpener&) = delete;
-    StubOpener& operator=(const StubOpener&) = delete;
-
-    fs::path dir() const { return dir_; }
-    fs::path opener() const { return dir_ / "xdg-open"; }
-
-    // What the opener was given, once it has written it (waits up to ten seconds for the child).
-    std::optional<std::pair<std::string, std::string>> given() const {
-        for (int i = 0; i < 1000 && !fs::exists(dir_ / "count"); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        if (!fs::exists(dir_ / "count")) {
-            return std::nullopt;
-        }
-        return std::pair{read(dir_ / "count"), read(dir_ / "argument")};
-    }
-
-private:
-    static std::string read(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    fs::path dir_;
-};
 
 TEST(DesktopOs, AUrlReachesTheOpenerAsOneArgumentByteForByteAndNoShellRunsIt) {
     StubOpener stub;

@@ -144,13 +144,14 @@ TEST_F(PanelTest, OnInitIsLoggedOnceTheStartReportArrives) {
 TEST_F(PanelTest, TheGridIsDrawnWhereItsButtonsAre) {
     engine::Image image(1080, 1920);
     engine::Rasterizer().draw(scene(), image);
-    const engine::Rgba8 background = image.at(5, 5);
+    const engine::Rgba8 background = image.at(1075, 1915);  // below the last row of column 2
     const auto at = [&](int column, int row) { return image.at(column * 360 + 40, row * 240 + 40); };
     for (const auto& [column, row] :
          {std::pair{1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 0}, {2, 2}, {2, 3}, {2, 4}, {2, 6}}) {
         EXPECT_NE(at(column, row), background) << "a button at " << column << ", " << row;
     }
-    for (const auto& [column, row] : {std::pair{0, 0}, {0, 6}, {2, 1}, {2, 5}, {1, 5}, {1, 7}, {2, 7}}) {
+    // Column 0 is the extras panel's (tests/game/Extra/PanelTest.cpp).
+    for (const auto& [column, row] : {std::pair{2, 1}, {2, 5}, {1, 5}, {1, 7}, {2, 7}}) {
         EXPECT_EQ(at(column, row), background) << "nothing at " << column << ", " << row;
     }
 }

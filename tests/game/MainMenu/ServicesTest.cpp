@@ -3,18 +3,20 @@
 #include <vector>
 
 #include "MainMenuTest.h"
+#include "engine/platform/recording_os.h"
 #include "game/Services/Ads/MarnAds.h"
-#include "game/Services/Extra/Extra.h"
-#include "game/Services/PluginStandIn.h"
+#include "game/Services/Extra/MarnExtra.h"
+#include "game/Services/Extra/Platforms/Android/FakeExtrasPlugin.h"
 #include "support/AdsPlugin.h"
+#include "support/ExtrasPlugin.h"
 
 namespace camp {
 namespace {
 
-using Marn::PluginStandIn;
 using testing::AdsArguments;
 using testing::AdsRequestCount;
 using testing::AdsRequests;
+using testing::ExtrasRequests;
 using testing::StartReportWhenFired;
 
 class ServicesTest : public testing::MainMenuTest {
@@ -66,11 +68,16 @@ TEST_F(ServicesTest, PauseAndResumeReachThePlugin) {
 struct ButtonCase {
     const char* button;
     const char* clip;
-    const char* call;
+    // What the service then asks of the plugin, and of the OS ("" for nothing).
+    std::vector<std::string> requests;
+    const char* osRequest;
     friend void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.button; }
 };
 
-class ExtrasButtonTest : public testing::MainMenuTest, public ::testing::WithParamInterface<ButtonCase> {};
+class ExtrasButtonTest : public testing::MainMenuTest, public ::testing::WithParamInterface<ButtonCase> {
+protected:
+    engine::RecordingOs& os() { return *scene().platform().recordingOs(); }
+};
 
 TEST_P(ExtrasButtonTest, WithoutTheExtrasServiceTheButtonOnlyPlaysItsSound) {
     const ButtonCase c = GetParam();
@@ -78,24 +85,36 @@ TEST_P(ExtrasButtonTest, WithoutTheExtrasServiceTheButtonOnlyPlaysItsSound) {
     ASSERT_TRUE(driver.tap(c.button));
     driver.seconds(0.5);
     EXPECT_EQ(starts(c.clip), 1);
-    EXPECT_EQ(PluginStandIn::count(c.call), 0);
+    EXPECT_TRUE(ExtrasRequests(testing::FakeOf(scene())).empty());
+    EXPECT_EQ(os().count("openUrl") + os().count("requestQuit"), 0);
 }
 
-TEST_P(ExtrasButtonTest, WithTheExtrasServiceTheButtonPlaysItsSoundAndCallsIt) {
+TEST_P(ExtrasButtonTest, WithTheExtrasServiceTheButtonPlaysItsSoundAndReachesIt) {
     const ButtonCase c = GetParam();
-    Marn::Extra::MarnExtra::Init();
+    ASSERT_TRUE(Marn::Extra::MarnExtra::Init());
     settle();
+    const std::size_t before = ExtrasRequests(testing::FakeOf(scene())).size();  // the slide-in's rate value
     ASSERT_TRUE(driver.tap(c.button));
     driver.seconds(0.5);
     EXPECT_EQ(starts(c.clip), 1);
-    EXPECT_EQ(PluginStandIn::count(c.call), 1);
+    const std::vector<std::string> requests = ExtrasRequests(testing::FakeOf(scene()));
+    EXPECT_EQ(
+        std::vector<std::string>(requests.begin() + static_cast<std::ptrdiff_t>(before), requests.end()),
+        c.requests);
+    for (const char* what : {"openUrl", "requestQuit"}) {
+        EXPECT_EQ(os().count(what), std::string_view(what) == c.osRequest ? 1 : 0) << what;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, ExtrasButtonTest,
-                         ::testing::Values(ButtonCase{"BtnExit", "ButtonExit", "AppTryQuit"},
-                                           ButtonCase{"BtnRate", "ButtonEstimate", "ShowRate"},
-                                           ButtonCase{"BtnMarn", "ButtonGoToSite", "ShowSite"}),
-                         [](const auto& test) { return std::string(test.param.button); });
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ExtrasButtonTest,
+    ::testing::Values(
+        // The fake answers the quit dialog yes: the game quits.
+        ButtonCase{"BtnExit", "ButtonExit", {"AppTryQuitShow"}, "requestQuit"},
+        // It answers the rate dialog 0: the analytics hear it, no store page opens.
+        ButtonCase{"BtnRate", "ButtonEstimate", {"ShowRateDialog", "SendRateDialogAnalitics"}, ""},
+        ButtonCase{"BtnMarn", "ButtonGoToSite", {}, "openUrl"}),
+    [](const auto& test) { return std::string(test.param.button); });
 
 struct RateCase {
     int answer;
@@ -103,7 +122,18 @@ struct RateCase {
     friend void PrintTo(const RateCase& c, std::ostream* os) { *os << "answer " << c.answer; }
 };
 
-class RateAnswerTest : public testing::MainMenuTest, public ::testing::WithParamInterface<RateCase> {};
+class RateButtonTest : public testing::MainMenuTest {
+protected:
+    RateButtonTest() { Marn::Extra::Platforms::Android::StopAnsweringExtras(testing::FakeOf(scene())); }
+    // The plugin's rate result, taken at the next frame.
+    void rateResult(int value) {
+        testing::FakeOf(scene()).invoke(testing::ExtrasProxy(testing::FakeOf(scene())), "OnRateDialogResult",
+                                        {value});
+        driver.frames(1);
+    }
+};
+
+class RateAnswerTest : public RateButtonTest, public ::testing::WithParamInterface<RateCase> {};
 
 TEST_P(RateAnswerTest, ARateAboveZeroHidesTheRateButton) {
     const RateCase c = GetParam();
@@ -111,11 +141,10 @@ TEST_P(RateAnswerTest, ARateAboveZeroHidesTheRateButton) {
     settle();
     ASSERT_TRUE(driver.tap("BtnRate"));
     driver.seconds(0.5);
-    ASSERT_EQ(PluginStandIn::count("ShowRate"), 1);
+    ASSERT_EQ(testing::FakeOf(scene()).count(testing::kMarnExtraClass, "ShowRateDialog"), 1u);
     EXPECT_TRUE(get(testing::kRate).activeSelf());
 
-    PluginStandIn::rateAnswer = c.answer;
-    driver.frames(1);
+    rateResult(c.answer);
     EXPECT_EQ(get(testing::kRate).activeSelf(), !c.isHidden);
 }
 
@@ -123,12 +152,12 @@ INSTANTIATE_TEST_SUITE_P(Answers, RateAnswerTest,
                          ::testing::Values(RateCase{0, false}, RateCase{1, true}, RateCase{5, true}),
                          [](const auto& test) { return "Answer" + std::to_string(test.param.answer); });
 
-TEST_F(ServicesTest, ARatedGameKeepsTheRateButtonHiddenForTheRestOfTheRun) {
+TEST_F(RateButtonTest, ARatedGameKeepsTheRateButtonHiddenForTheRestOfTheRun) {
     Marn::Extra::MarnExtra::Init();
     settle();
     driver.tap("BtnRate");
-    PluginStandIn::rateAnswer = 4;
     driver.seconds(0.5);
+    rateResult(4);
     ASSERT_FALSE(get(testing::kRate).activeSelf());
 
     backToTheMenu(playIntoTheBackpack());

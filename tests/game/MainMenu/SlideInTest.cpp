@@ -4,8 +4,8 @@
 #include <string>
 
 #include "MainMenuTest.h"
-#include "game/Services/Extra/Extra.h"
-#include "game/Services/PluginStandIn.h"
+#include "game/Services/Extra/MarnExtra.h"
+#include "support/ExtrasPlugin.h"
 
 namespace camp {
 namespace {
@@ -91,7 +91,8 @@ class SlideInTimingTest : public testing::MainMenuTest, public ::testing::WithPa
 
 TEST_P(SlideInTimingTest, ButtonsSetOffOneAfterAnotherAndNeverOvershoot) {
     const Timing timing = GetParam();
-    Marn::PluginStandIn::rateValue = timing.rateValue;
+    engine::FakePlugin& fake = scene().platform().plugin();
+    fake.answer(testing::kMarnExtraClass, "GetRateValue", timing.rateValue);
     if (timing.hasExtras) {
         Marn::Extra::MarnExtra::Init();
     }
@@ -124,7 +125,7 @@ TEST_P(SlideInTimingTest, ButtonsSetOffOneAfterAnotherAndNeverOvershoot) {
     }
     EXPECT_EQ(firstMove[kExit] - firstMove[kPlay], timing.exitStartFrame);
     EXPECT_EQ(positionOf(kExit), menu().btnExitFinishPosition);
-    EXPECT_EQ(Marn::PluginStandIn::count("GetRateValue"), timing.hasExtras ? 1 : 0);
+    EXPECT_EQ(fake.count(testing::kMarnExtraClass, "GetRateValue"), timing.hasExtras ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(RateValues, SlideInTimingTest,

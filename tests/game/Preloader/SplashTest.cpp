@@ -16,9 +16,10 @@
 #include "game/Game.h"
 #include "game/Scenes/MainScene.h"
 #include "game/Scenes/SplashScene.h"
-#include "game/Services/Extra/Extra.h"
+#include "game/Services/Extra/MarnExtra.h"
 #include "game/Services/Preloader/MarnPreloader.h"
 #include "support/AdsPlugin.h"
+#include "support/ExtrasPlugin.h"
 
 namespace camp {
 namespace {
@@ -171,10 +172,20 @@ TEST_F(SplashTest, AStartReportAfterTheMainSceneLoadedMakesTheExtrasServiceAndSe
     EXPECT_EQ(Marn::Extra::MarnExtra::getInstance(), nullptr);
     EXPECT_FALSE(logged("Create _MarnExtra ..."));
 
+    EXPECT_EQ(fake().count(testing::kMarnExtraClass, engine::kConstructorName), 0u);
+
     ASSERT_EQ(fake().fire(), 1u);  // the plugin reports ten frames after the load
     driver.frames(1);
-    EXPECT_NE(Marn::Extra::MarnExtra::getInstance(), nullptr);
+    Marn::Extra::Platforms::IMarnExtra* made = Marn::Extra::MarnExtra::getInstance();
+    EXPECT_NE(made, nullptr);
     EXPECT_TRUE(logged("Create _MarnExtra ..."));
+    const auto constructed = fake().entries(testing::kMarnExtraClass, engine::kConstructorName);
+    ASSERT_EQ(constructed.size(), 1u);
+    EXPECT_EQ(constructed[0].arguments,
+              (std::vector<engine::Value>{fake().activity(), testing::ExtrasProxy(fake())}));
+    EXPECT_EQ(testing::ExtrasProxy(fake()).className(), Marn::Extra::Common::Utils::IOnClient);
+    EXPECT_FALSE(Marn::Extra::MarnExtra::Init());
+    EXPECT_EQ(Marn::Extra::MarnExtra::getInstance(), made);
     EXPECT_EQ(os().requests().back(), (engine::OsRequest{"setThreadLocale", "en-GB"}));
     EXPECT_EQ(os().count("setThreadLocale"), 1);
 }

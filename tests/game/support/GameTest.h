@@ -1,7 +1,8 @@
 #pragma once
 // A fixture with the whole game on the headless driver: the main scene loaded, statics reset.
-// The fake plugin reports the ads start as soon as it is asked (at the next frame's drain), not
-// from a worker as on the desktop, so that every run takes the same frames.
+// The fake plugin reports the ads start and answers the extras dialogs as soon as it is asked
+// (at the next frame's drain), not from a worker as on the desktop, so that every run takes the
+// same frames.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "game/Scenes/MainScene.h"
 #include "game/Scenes/Placeholders.h"
 #include "game/Services/Ads/Platforms/Android/FakeAdsPlugin.h"
+#include "game/Services/Extra/Platforms/Android/FakeExtrasPlugin.h"
 
 namespace camp::testing {
 
@@ -36,6 +38,8 @@ protected:
         ResetGameStatics();
         RegisterGame(driver.scene());
         Marn::Ads::Platforms::Android::AnswerStartingWith(driver.scene().platform().plugin(),
+                                                          engine::ReactionTiming::AtOnce);
+        Marn::Extra::Platforms::Android::AnswerExtrasWith(driver.scene().platform().plugin(),
                                                           engine::ReactionTiming::AtOnce);
         if (options.placeholderViews) {
             for (ViewsType type : kAllViews) {
