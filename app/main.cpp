@@ -59,6 +59,7 @@ int runHeadless(const camp::app::Options& options, const std::string& script) {
     if (!setUp(driver.scene(), options.scene)) {
         return 2;
     }
+    camp::AnswerPluginOnTheFrameThread(driver.scene());
     driver.loadScene(options.scene);
 
     bool passed = true;

@@ -84,6 +84,13 @@ void RegisterGame(engine::Scene& scene) {
     scene.registerScene(kTestPanelsSceneIndex, BuildTestPanelsScene);
 }
 
+void AnswerPluginOnTheFrameThread(engine::Scene& scene) {
+    Marn::Ads::Platforms::Android::AnswerStartingWith(scene.platform().plugin(),
+                                                      engine::ReactionTiming::AtOnce);
+    Marn::Extra::Platforms::Android::AnswerExtrasWith(scene.platform().plugin(),
+                                                      engine::ReactionTiming::AtOnce);
+}
+
 void ResetGameStatics() {
     // The plugin's threads first, then what they may have handed over: nothing of the last
     // run may reach the next one.

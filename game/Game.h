@@ -12,6 +12,11 @@ namespace camp {
 
 void RegisterGame(engine::Scene& scene);
 
+// The fake plugin answers at the next frame's drain, not from threads of its own as on the
+// desktop: a headless run (a scenario, a test) then takes the same frames every time, however
+// fast its frames go.
+void AnswerPluginOnTheFrameThread(engine::Scene& scene);
+
 // A looks file of assets/looks, compiled in.
 struct LooksFile {
     std::string_view name;  // "map.looks"

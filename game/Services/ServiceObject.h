@@ -1,7 +1,10 @@
 #pragma once
 // The services' Init: each service is one object made once per run and kept across scene loads.
 //
-//     bool MarnExtra::Init() { return InitService<Extra, MarnExtra>(mi_marnExtra, "_MarnExtra"); }
+//     bool MarnExtra::Init() {
+//         return InitService<MarnExtra, MarnExtra>(mi_marnExtra, "_MarnExtra", setUp,
+//                                                  ServiceTemplate::Required);
+//     }
 //
 // - Does nothing and returns false while `instance` is set, or when no scene is running.
 // - Otherwise instantiates the template of that name, names the object after it and keeps it

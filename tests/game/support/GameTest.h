@@ -18,8 +18,6 @@
 #include "game/Game.h"
 #include "game/Scenes/MainScene.h"
 #include "game/Scenes/Placeholders.h"
-#include "game/Services/Ads/Platforms/Android/FakeAdsPlugin.h"
-#include "game/Services/Extra/Platforms/Android/FakeExtrasPlugin.h"
 
 namespace camp::testing {
 
@@ -37,10 +35,7 @@ protected:
     explicit GameTest(GameOptions options = {}) : driver(std::move(options.driver)) {
         ResetGameStatics();
         RegisterGame(driver.scene());
-        Marn::Ads::Platforms::Android::AnswerStartingWith(driver.scene().platform().plugin(),
-                                                          engine::ReactionTiming::AtOnce);
-        Marn::Extra::Platforms::Android::AnswerExtrasWith(driver.scene().platform().plugin(),
-                                                          engine::ReactionTiming::AtOnce);
+        AnswerPluginOnTheFrameThread(driver.scene());
         if (options.placeholderViews) {
             for (ViewsType type : kAllViews) {
                 if (type != ViewsType::MainMenu) {
