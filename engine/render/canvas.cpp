@@ -267,26 +267,39 @@ bool Canvas::keep(CanvasStep::Kind kind, const Placement& at, Color colour, cons
     return true;
 }
 
+void Canvas::run(const CanvasStep& step) {
+    setMask(step.mask, step.maskOutside);
+    switch (step.kind) {
+        case CanvasStep::Kind::Bitmap:
+            drawBitmap(*step.bitmap, step.at, step.colour);
+            break;
+        case CanvasStep::Kind::Quad:
+            fillQuad(step.at, step.colour);
+            break;
+        case CanvasStep::Kind::Disc:
+            fillDisc(step.at.origin, step.size, step.colour);
+            break;
+        case CanvasStep::Kind::Segment:
+            drawSegment(step.at.origin, step.at.axisU, step.size, step.colour);
+            break;
+    }
+}
+
 void Canvas::replay(const std::vector<CanvasStep>& steps, const Occlusion* occlusion) {
     for (const CanvasStep& step : steps) {
         cullBy(occlusion, step.index);
-        setMask(step.mask, step.maskOutside);
-        switch (step.kind) {
-            case CanvasStep::Kind::Bitmap:
-                drawBitmap(*step.bitmap, step.at, step.colour);
-                break;
-            case CanvasStep::Kind::Quad:
-                fillQuad(step.at, step.colour);
-                break;
-            case CanvasStep::Kind::Disc:
-                fillDisc(step.at.origin, step.size, step.colour);
-                break;
-            case CanvasStep::Kind::Segment:
-                drawSegment(step.at.origin, step.at.axisU, step.size, step.colour);
-                break;
-        }
+        run(step);
     }
     cullBy(nullptr, 0);
+    setMask(nullptr, false);
+}
+
+void Canvas::probe(const std::vector<CanvasStep>& steps, Occlusion& occlusion) {
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+        probeInto(&occlusion, step->index);
+        run(*step);
+    }
+    probeInto(nullptr, 0);
     setMask(nullptr, false);
 }
 

@@ -78,6 +78,8 @@ public:
     void recordInto(std::vector<CanvasStep>* steps) { record_ = steps; }
     // Draws kept steps, each as its draw culled by `occlusion` (or not, given nullptr).
     void replay(const std::vector<CanvasStep>& steps, const Occlusion* occlusion);
+    // Probes kept steps into `occlusion`, front to back (the last step first).
+    void probe(const std::vector<CanvasStep>& steps, Occlusion& occlusion);
     // Draws touch only rows [y0, y1) from here on: bands drawn apart make the whole picture.
     void limitRows(int y0, int y1);
 
@@ -96,6 +98,7 @@ private:
     // The rows drawn, clipped to the image: [rowTop(), rowBottom()).
     int rowTop() const { return rowTop_; }
     int rowBottom() const;
+    void run(const CanvasStep& step);
     bool keep(CanvasStep::Kind kind, const Placement& at, Color colour, const Bitmap* bitmap, float size);
 
     Image* image_;

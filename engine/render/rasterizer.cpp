@@ -210,34 +210,35 @@ void Rasterizer::draw(const Scene& scene, Image& image) {
     const std::size_t count = items_.size() + uiImages_.size();
     Color background = camera->background();
     background.a = 1;
-    if (culling_) {  // 3. what each draw leaves to paint, front to back; what is not baked yet
-        // covers nothing here and is baked, side by side, right after
-        occlusion_.reset(image.width(), image.height());
+    {  // 3. the world, then UI images over it, kept as steps; what is not baked yet is baked
+        // side by side, and the steps kept again
+        const std::size_t logged = log_ != nullptr ? log_->size() : 0;
         probing_ = true;
-        for (std::size_t i = count; i-- > 0;) {
-            canvas.probeInto(&occlusion_, static_cast<int>(i));
-            drawItem(canvas, i);
-        }
+        record(canvas, count);
         probing_ = false;
-        canvas.probeInto(nullptr, 0);
-        bakeMissing();
-    }
-    {  // 4. the world, then UI images over it, kept as steps
-        steps_.clear();
-        canvas.recordInto(&steps_);
-        for (std::size_t i = 0; i < count; ++i) {
-            canvas.cullBy(nullptr, static_cast<int>(i));
-            drawItem(canvas, i);
+        if (!missing_.empty()) {
+            bakeMissing();
+            if (log_ != nullptr) {
+                log_->resize(logged);
+            }
+            record(canvas, count);
         }
-        canvas.recordInto(nullptr);
-        canvas.cullBy(nullptr, 0);
     }
-    {  // 5. band by band: the background where nothing covers it, then the steps
+    if (culling_) {
+        occlusion_.reset(image.width(), image.height());
+    }
+    {  // 4. band by band: what each draw leaves to paint (front to back), the background where
+        // nothing covers it, then the steps
         const Rgba8 clear = toRgba8(background);
         const int bands = std::min(image.height(), 2 * (drawWorkers_->threads() + 1));
         drawWorkers_->forEach(bands, [&](int band) {
             const int y0 = image.height() * band / bands;
             const int y1 = image.height() * (band + 1) / bands;
+            Canvas rows(image);
+            rows.limitRows(y0, y1);
+            if (culling_) {
+                rows.probe(steps_, occlusion_);
+            }
             for (int y = y0; y < y1; ++y) {
                 Rgba8* row = image.row(y);
                 if (!culling_) {
@@ -248,8 +249,6 @@ void Rasterizer::draw(const Scene& scene, Image& image) {
                     fillPixels(row + a, static_cast<std::size_t>(b - a), clear);
                 });
             }
-            Canvas rows(image);
-            rows.limitRows(y0, y1);
             rows.replay(steps_, culling_ ? &occlusion_ : nullptr);
         });
     }
@@ -257,6 +256,17 @@ void Rasterizer::draw(const Scene& scene, Image& image) {
         drawTriangles(scene.guiDrawList(), image);
     }
     forgetOld();
+}
+
+void Rasterizer::record(Canvas& canvas, std::size_t count) {
+    steps_.clear();
+    canvas.recordInto(&steps_);
+    for (std::size_t i = 0; i < count; ++i) {
+        canvas.cullBy(nullptr, static_cast<int>(i));
+        drawItem(canvas, i);
+    }
+    canvas.recordInto(nullptr);
+    canvas.cullBy(nullptr, 0);
 }
 
 void Rasterizer::drawItem(Canvas& canvas, std::size_t index) {

@@ -174,6 +174,8 @@ private:
     const Pose* poseOf(const Transform& t) const;
     void buildMask(const Scene& scene);
     Frame frameOf(const Transform& t) const;
+    // Keeps the frame's draws in steps_.
+    void record(Canvas& canvas, std::size_t count);
     // Draw `index` of this frame: the world's items, then the UI images.
     void drawItem(Canvas& canvas, std::size_t index);
     void drawSprite(Canvas& canvas, const SpriteRenderer& renderer);
