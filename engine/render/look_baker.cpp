@@ -104,16 +104,30 @@ void fillHardRect(Bitmap& bitmap, const Frame& f, Vector2 centre, Vector2 half, 
     const auto inside = [&](float p, float c, float h) {
         return (std::fabs(p - c) - h) * f.pixelsPerUnit < 0;
     };
-    std::vector<std::uint8_t> columns(static_cast<std::size_t>(x1 - x0 + 1));
+    // The columns inside, as runs: [start, end) pairs.
+    std::vector<int> runs;
     for (int x = x0; x <= x1; ++x) {
-        columns[static_cast<std::size_t>(x - x0)] = inside(f.local(x, 0).x, centre.x, half.x) ? 1 : 0;
+        if (!inside(f.local(x, 0).x, centre.x, half.x)) {
+            continue;
+        }
+        if (runs.empty() || runs.back() != x) {
+            runs.push_back(x);
+            runs.push_back(x + 1);
+        } else {
+            runs.back() = x + 1;
+        }
     }
     for (int y = y0; y <= y1; ++y) {
         if (!inside(f.local(0, y).y, centre.y, half.y)) {
             continue;
         }
-        for (int x = x0; x <= x1; ++x) {
-            if (columns[static_cast<std::size_t>(x - x0)] != 0) {
+        for (std::size_t i = 0; i < runs.size(); i += 2) {
+            if (src.a == 255) {  // what blendInto gives, a run at a time
+                std::fill(&bitmap.at(runs[i] - f.area.x, y - f.area.y),
+                          &bitmap.at(runs[i + 1] - f.area.x - 1, y - f.area.y) + 1, src);
+                continue;
+            }
+            for (int x = runs[i]; x < runs[i + 1]; ++x) {
                 blendInto(bitmap, x - f.area.x, y - f.area.y, src);
             }
         }
