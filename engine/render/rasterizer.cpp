@@ -169,7 +169,7 @@ void Rasterizer::startThreads() {
         drawWorkers_ = std::make_unique<Workers>(drawThreads_);
     }
     if (!bakeWorkers_) {
-        bakeWorkers_ = std::make_unique<Workers>(bakeThreads_);
+        bakeWorkers_ = std::make_unique<Workers>(bakeThreads_, true);
     }
 }
 

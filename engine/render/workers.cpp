@@ -1,10 +1,25 @@
 #include "engine/render/workers.h"
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#endif
+
 namespace engine {
 
-Workers::Workers(int threads) {
+namespace {
+
+// On Linux a thread has a niceness of its own.
+void lowerThisThreadsPriority() {
+#if defined(__linux__)
+    setpriority(PRIO_PROCESS, 0, 10);
+#endif
+}
+
+}  // namespace
+
+Workers::Workers(int threads, bool background) {
     for (int i = 0; i < threads; ++i) {
-        threads_.emplace_back([this](const std::stop_token& stop) { run(stop); });
+        threads_.emplace_back([this, background](const std::stop_token& stop) { run(stop, background); });
     }
 }
 
@@ -65,7 +80,10 @@ void Workers::post(std::function<void()> f) {
     wake_.notify_one();
 }
 
-void Workers::run(const std::stop_token& stop) {
+void Workers::run(const std::stop_token& stop, bool background) {
+    if (background) {
+        lowerThisThreadsPriority();
+    }
     std::unique_lock lock(mutex_);
     while (!stop.stop_requested()) {
         if (helpBatch(lock)) {

@@ -16,8 +16,9 @@ namespace engine {
 
 class Workers {
 public:
-    // No threads at all runs everything on the caller.
-    explicit Workers(int threads);
+    // No threads at all runs everything on the caller. Background threads run at a lower
+    // priority (where the system has one), so that they take only what the others leave.
+    explicit Workers(int threads, bool background = false);
     ~Workers();
     Workers(const Workers&) = delete;
     Workers& operator=(const Workers&) = delete;
@@ -32,7 +33,7 @@ public:
     void post(std::function<void()> f);
 
 private:
-    void run(const std::stop_token& stop);
+    void run(const std::stop_token& stop, bool background);
     // Takes and runs parts of the current forEach while any are left; false when none were.
     bool helpBatch(std::unique_lock<std::mutex>& lock);
 
