@@ -6,8 +6,9 @@
 // pixman on one thread: `pixman_ms` is its time a frame, `x_pixman` ours over it. The
 // rasterizer draws in bands on its threads, so read the wall clock (Time), not the CPU column
 // (the calling thread's share); BM_ViewFrameOneThread draws on the caller alone.
-// The switch's `worst_ms` is its slowest frame, from the first darkening frame to the new
-// view's first; the looks of the new view bake ahead meanwhile.
+// The switch's frames come at 60 Hz, as a window shows them, while the new view's looks bake
+// ahead: `first_min_ms` and `first_median_ms` are the new view's first frame over the
+// iterations, `worst_ms` the slowest frame from the first darkening one to that first frame.
 // With --benchmark_repetitions=N each figure also gets its min and median over the runs.
 
 #include <benchmark/benchmark.h>
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/render/canvas.h"
@@ -220,6 +222,7 @@ void FadingFrame(benchmark::State& state, camp::ViewsType view, ScreenSize size)
 void FirstFrameAfterSwitch(benchmark::State& state, camp::ViewsType view, ScreenSize size) {
     const std::string path = camp::testing::ViewPath(view);
     double worst = 0;
+    std::vector<double> firsts;
     for (auto _ : state) {
         state.PauseTiming();
         auto game = std::make_unique<Game>(size);
@@ -232,16 +235,23 @@ void FirstFrameAfterSwitch(benchmark::State& state, camp::ViewsType view, Screen
             rasterizer.draw(game->driver.scene(), image);
             worst = std::max(worst, seconds() - start);
             game->driver.frames(1);
+            std::this_thread::sleep_until(
+                std::chrono::steady_clock::now() +
+                std::chrono::duration<double>(std::max(0.0, start + 1.0 / 60 - seconds())));
         }
         state.ResumeTiming();
         const double start = seconds();
         rasterizer.draw(game->driver.scene(), image);
         benchmark::DoNotOptimize(image.data());
         worst = std::max(worst, seconds() - start);
+        firsts.push_back(seconds() - start);
         state.PauseTiming();
         game.reset();
         state.ResumeTiming();
     }
+    std::sort(firsts.begin(), firsts.end());
+    state.counters["first_min_ms"] = firsts.front() * 1e3;
+    state.counters["first_median_ms"] = firsts[firsts.size() / 2] * 1e3;
     state.counters["worst_ms"] = worst * 1e3;
 }
 
