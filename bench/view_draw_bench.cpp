@@ -3,18 +3,23 @@
 // menu (the menu's frames drawn through the fade to black first, as the window would).
 // The steady and fading frames are paired in the same run with a reference that composites the
 // very draws of that frame (the same bitmaps over the same rectangles, no culling) with
-// pixman: `pixman_ms` is its CPU time a frame, `x_pixman` ours over it (CPU time both). Read
-// the CPU column: on a loaded machine the wall clock counts other work.
+// pixman on one thread: `pixman_ms` is its time a frame, `x_pixman` ours over it. The
+// rasterizer draws in bands on its threads, so read the wall clock (Time), not the CPU column
+// (the calling thread's share); BM_ViewFrameOneThread draws on the caller alone.
+// The switch's frames come at 60 Hz, as a window shows them, while the new view's looks bake
+// ahead: `first_min_ms` and `first_median_ms` are the new view's first frame over the
+// iterations, `worst_ms` the slowest frame from the first darkening one to that first frame.
 // With --benchmark_repetitions=N each figure also gets its min and median over the runs.
 
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
-#include <ctime>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/render/canvas.h"
@@ -157,18 +162,18 @@ private:
     std::vector<std::vector<engine::Rgba8>> pixels_;
 };
 
-// This thread's CPU time, in seconds: on a shared machine the wall clock counts other work.
-double cpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+double seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 // Draws the driver's current frame each iteration, and the pixman reference beside it.
-void DrawAgainstPixman(benchmark::State& state, Game& game, ScreenSize size) {
+void DrawAgainstPixman(benchmark::State& state, Game& game, ScreenSize size, bool oneThread = false) {
     engine::Image image(size.width, size.height);
     engine::Image reference(size.width, size.height);
     engine::Rasterizer rasterizer;
+    if (oneThread) {
+        rasterizer.setThreads(0, 1);
+    }
     std::vector<engine::CanvasDraw> draws;
     rasterizer.draw(game.driver.scene(), image);  // bakes what the frame shows, once
     rasterizer.setDrawLog(&draws);
@@ -178,15 +183,15 @@ void DrawAgainstPixman(benchmark::State& state, Game& game, ScreenSize size) {
     double ours = 0;
     double theirs = 0;
     for (auto _ : state) {
-        const double start = cpuSeconds();
+        const double start = seconds();
         rasterizer.draw(game.driver.scene(), image);
         benchmark::DoNotOptimize(image.data());
-        ours += cpuSeconds() - start;
+        ours += seconds() - start;
         state.PauseTiming();
-        const double again = cpuSeconds();
+        const double again = seconds();
         pixman.draw();
         benchmark::DoNotOptimize(reference.data());
-        theirs += cpuSeconds() - again;
+        theirs += seconds() - again;
         state.ResumeTiming();
     }
     state.counters["pixman_ms"] = benchmark::Counter(theirs * 1e3, benchmark::Counter::kAvgIterations);
@@ -200,6 +205,12 @@ void SteadyFrame(benchmark::State& state, camp::ViewsType view, ScreenSize size)
     DrawAgainstPixman(state, game, size);
 }
 
+void SteadyFrameOneThread(benchmark::State& state, camp::ViewsType view, ScreenSize size) {
+    Game game(size);
+    camp::testing::OpenView(game.driver, view, 10);
+    DrawAgainstPixman(state, game, size, true);
+}
+
 void FadingFrame(benchmark::State& state, camp::ViewsType view, ScreenSize size) {
     Game game(size);
     camp::testing::OpenView(game.driver, view, 0.5);
@@ -210,23 +221,38 @@ void FadingFrame(benchmark::State& state, camp::ViewsType view, ScreenSize size)
 // first frame that shows the new view (timed).
 void FirstFrameAfterSwitch(benchmark::State& state, camp::ViewsType view, ScreenSize size) {
     const std::string path = camp::testing::ViewPath(view);
+    double worst = 0;
+    std::vector<double> firsts;
     for (auto _ : state) {
         state.PauseTiming();
         auto game = std::make_unique<Game>(size);
         engine::Image image(size.width, size.height);
         engine::Rasterizer rasterizer;
+        rasterizer.draw(game->driver.scene(), image);  // the menu, settled
         camp::testing::StartSwitchTo(game->driver, view);
         while (game->driver.find(path) == nullptr) {
+            const double start = seconds();
             rasterizer.draw(game->driver.scene(), image);
+            worst = std::max(worst, seconds() - start);
             game->driver.frames(1);
+            std::this_thread::sleep_until(
+                std::chrono::steady_clock::now() +
+                std::chrono::duration<double>(std::max(0.0, start + 1.0 / 60 - seconds())));
         }
         state.ResumeTiming();
+        const double start = seconds();
         rasterizer.draw(game->driver.scene(), image);
         benchmark::DoNotOptimize(image.data());
+        worst = std::max(worst, seconds() - start);
+        firsts.push_back(seconds() - start);
         state.PauseTiming();
         game.reset();
         state.ResumeTiming();
     }
+    std::sort(firsts.begin(), firsts.end());
+    state.counters["first_min_ms"] = firsts.front() * 1e3;
+    state.counters["first_median_ms"] = firsts[firsts.size() / 2] * 1e3;
+    state.counters["worst_ms"] = worst * 1e3;
 }
 
 double Min(const std::vector<double>& v) {
@@ -245,6 +271,7 @@ const bool kRegistered = [] {
                                          view, size)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(3)
+                ->UseRealTime()
                 ->ComputeStatistics("min", Min);
         }
     }
@@ -254,9 +281,16 @@ const bool kRegistered = [] {
                                      "x" + std::to_string(size.height);
             benchmark::RegisterBenchmark(("BM_ViewFrame/" + name).c_str(), SteadyFrame, view, size)
                 ->Unit(benchmark::kMillisecond)
+                ->UseRealTime()
                 ->ComputeStatistics("min", Min);
             benchmark::RegisterBenchmark(("BM_ViewFadingFrame/" + name).c_str(), FadingFrame, view, size)
                 ->Unit(benchmark::kMillisecond)
+                ->UseRealTime()
+                ->ComputeStatistics("min", Min);
+            benchmark::RegisterBenchmark(("BM_ViewFrameOneThread/" + name).c_str(), SteadyFrameOneThread,
+                                         view, size)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime()
                 ->ComputeStatistics("min", Min);
         }
     }

@@ -249,8 +249,62 @@ void Canvas::setMask(const CoverageMask* mask, bool outside) {
     maskOutside_ = outside;
 }
 
+int Canvas::rowBottom() const {
+    return std::min(rowBottom_, image_->height());
+}
+
+void Canvas::limitRows(int y0, int y1) {
+    rowTop_ = std::max(0, y0);
+    rowBottom_ = y1;
+}
+
+bool Canvas::keep(CanvasStep::Kind kind, const Placement& at, Color colour, const Bitmap* bitmap,
+                  float size) {
+    if (record_ == nullptr || probe_ != nullptr) {
+        return false;
+    }
+    record_->push_back({kind, maskOutside_, index_, bitmap, mask_, at, colour, size});
+    return true;
+}
+
+void Canvas::run(const CanvasStep& step) {
+    setMask(step.mask, step.maskOutside);
+    switch (step.kind) {
+        case CanvasStep::Kind::Bitmap:
+            drawBitmap(*step.bitmap, step.at, step.colour);
+            break;
+        case CanvasStep::Kind::Quad:
+            fillQuad(step.at, step.colour);
+            break;
+        case CanvasStep::Kind::Disc:
+            fillDisc(step.at.origin, step.size, step.colour);
+            break;
+        case CanvasStep::Kind::Segment:
+            drawSegment(step.at.origin, step.at.axisU, step.size, step.colour);
+            break;
+    }
+}
+
+void Canvas::replay(const std::vector<CanvasStep>& steps, const Occlusion* occlusion) {
+    for (const CanvasStep& step : steps) {
+        cullBy(occlusion, step.index);
+        run(step);
+    }
+    cullBy(nullptr, 0);
+    setMask(nullptr, false);
+}
+
+void Canvas::probe(const std::vector<CanvasStep>& steps, Occlusion& occlusion) {
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+        probeInto(&occlusion, step->index);
+        run(*step);
+    }
+    probeInto(nullptr, 0);
+    setMask(nullptr, false);
+}
+
 void Canvas::plot(int x, int y, Rgba8 src) {
-    if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) {
+    if (x < 0 || y < rowTop_ || x >= image_->width() || y >= rowBottom()) {
         return;
     }
     std::uint32_t p = pack(src);
@@ -264,7 +318,7 @@ void Canvas::plot(int x, int y, Rgba8 src) {
 void Canvas::fillRun(int y, int x0, int x1, Rgba8 src) {
     x0 = std::max(x0, 0);
     x1 = std::min(x1, image_->width());
-    if (y < 0 || y >= image_->height() || x0 >= x1 || src.a == 0) {
+    if (y < rowTop_ || y >= rowBottom() || x0 >= x1 || src.a == 0) {
         return;
     }
     Rgba8* row = image_->row(y);
@@ -322,6 +376,9 @@ void Canvas::drawBitmap(const Bitmap& bitmap, const Placement& at, Color tintCol
     if (log_ != nullptr && probe_ == nullptr) {
         log_->push_back({&bitmap, toRgba8(tintColour, true), at});
     }
+    if (keep(CanvasStep::Kind::Bitmap, at, tintColour, &bitmap, 0)) {
+        return;
+    }
     const bool tinted = !tint.isIdentity();
     const float fw = static_cast<float>(bw);
     const float fh = static_cast<float>(bh);
@@ -334,8 +391,8 @@ void Canvas::drawBitmap(const Bitmap& bitmap, const Placement& at, Color tintCol
         const int top = static_cast<int>(std::lround(at.origin.y - (mirrorY ? fh : 0.0f)));
         const int x0 = std::max(0, left);
         const int x1 = std::min(image_->width(), left + bw);
-        const int y0 = std::max(0, top);
-        const int y1 = std::min(image_->height(), top + bh);
+        const int y0 = std::max(rowTop_, top);
+        const int y1 = std::min(rowBottom(), top + bh);
         if (probe_ != nullptr) {
             // A tint at full alpha keeps opaque pixels opaque; a mask does not.
             if (tint.a != 256 || mask_ != nullptr) {
@@ -390,6 +447,8 @@ void Canvas::drawBitmap(const Bitmap& bitmap, const Placement& at, Color tintCol
         !pixelBounds(at, fw, fh, image_->width(), image_->height(), x0, y0, x1, y1)) {
         return;
     }
+    y0 = std::max(y0, rowTop_);
+    y1 = std::min(y1, rowBottom());
     const std::int32_t maxS = (bw + 1) * 65536 - 1;
     const std::int32_t maxT = (bh + 1) * 65536 - 1;
     // Stepped in 16.16 fixed point along each row; the clamps only guard rounding at the ends.
@@ -444,6 +503,11 @@ void Canvas::fillQuad(const Placement& at, Color colour) {
     if (log_ != nullptr && probe_ == nullptr) {
         log_->push_back({nullptr, src, at});
     }
+    if (keep(CanvasStep::Kind::Quad, at, colour, nullptr, 0)) {
+        return;
+    }
+    y0 = std::max(y0, rowTop_);
+    y1 = std::min(y1, rowBottom());
     // Widths of the quad across its u and v edges, in pixels: a pixel's distance to an edge
     // is its u (or v) distance times that width.
     const double area = std::fabs(static_cast<double>(at.axisU.x) * at.axisV.y -
@@ -501,7 +565,8 @@ bool isFinite(Vector2 p) {
 }  // namespace
 
 void Canvas::fillDisc(Vector2 centre, float radius, Color colour) {
-    if (probe_ != nullptr || !isFinite(centre) || !std::isfinite(radius)) {
+    if (probe_ != nullptr || !isFinite(centre) || !std::isfinite(radius) ||
+        keep(CanvasStep::Kind::Disc, {centre, {}, {}}, colour, nullptr, radius)) {
         return;
     }
     Rgba8 src = toRgba8(colour, true);
@@ -515,8 +580,8 @@ void Canvas::fillDisc(Vector2 centre, float radius, Color colour) {
     }
     const int x0 = pixel(std::floor(centre.x - radius - 1), 0, image_->width());
     const int x1 = pixel(std::ceil(centre.x + radius + 1), 0, image_->width());
-    const int y0 = pixel(std::floor(centre.y - radius - 1), 0, image_->height());
-    const int y1 = pixel(std::ceil(centre.y + radius + 1), 0, image_->height());
+    const int y0 = pixel(std::floor(centre.y - radius - 1), rowTop_, rowBottom());
+    const int y1 = pixel(std::ceil(centre.y + radius + 1), rowTop_, rowBottom());
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             const float dx = static_cast<float>(x) + 0.5f - centre.x;
@@ -531,7 +596,8 @@ void Canvas::fillDisc(Vector2 centre, float radius, Color colour) {
 }
 
 void Canvas::drawSegment(Vector2 a, Vector2 b, float width, Color colour) {
-    if (probe_ != nullptr || !isFinite(a) || !isFinite(b) || !std::isfinite(width)) {
+    if (probe_ != nullptr || !isFinite(a) || !isFinite(b) || !std::isfinite(width) ||
+        keep(CanvasStep::Kind::Segment, {a, b, {}}, colour, nullptr, width)) {
         return;
     }
     Rgba8 src = toRgba8(colour, true);
@@ -561,14 +627,19 @@ void Canvas::drawSegment(Vector2 a, Vector2 b, float width, Color colour) {
     const float minorA = alongX ? a.y : a.x;
     const int limit = alongX ? image_->width() : image_->height();
     const int minorLimit = alongX ? image_->height() : image_->width();
-    const int m0 = pixel(std::floor(std::min(majorA, majorB) - half - 1), 0, limit);
-    const int m1 = pixel(std::ceil(std::max(majorA, majorB) + half + 1), 0, limit);
+    // The rows a band draws bound y, which is the minor or the major coordinate.
+    const int minorLo = alongX ? rowTop_ : 0;
+    const int minorHi = alongX ? std::min(rowBottom(), minorLimit) : minorLimit;
+    const int majorLo = alongX ? 0 : rowTop_;
+    const int majorHi = alongX ? limit : std::min(rowBottom(), limit);
+    const int m0 = pixel(std::floor(std::min(majorA, majorB) - half - 1), majorLo, majorHi);
+    const int m1 = pixel(std::ceil(std::max(majorA, majorB) + half + 1), majorLo, majorHi);
     for (int m = m0; m < m1; ++m) {
         const float mc =
             std::clamp(static_cast<float>(m) + 0.5f, std::min(majorA, majorB), std::max(majorA, majorB));
         const float centre = minorA + (mc - majorA) * slope;
-        const int n0 = pixel(std::floor(centre - reach), 0, minorLimit);
-        const int n1 = pixel(std::ceil(centre + reach), 0, minorLimit);
+        const int n0 = pixel(std::floor(centre - reach), minorLo, minorHi);
+        const int n1 = pixel(std::ceil(centre + reach), minorLo, minorHi);
         for (int n = n0; n < n1; ++n) {
             const int x = alongX ? m : n;
             const int y = alongX ? n : m;

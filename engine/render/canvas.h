@@ -41,6 +41,21 @@ struct CanvasDraw {
     Placement at;
 };
 
+// One draw kept to be drawn later, perhaps band by band on several threads: what draw `index`
+// asked of the canvas and under which mask. A disc keeps its centre in at.origin, a segment its
+// ends in at.origin and at.axisU; `size` is the disc's radius or the segment's width.
+struct CanvasStep {
+    enum class Kind : std::uint8_t { Bitmap, Quad, Disc, Segment };
+    Kind kind = Kind::Bitmap;
+    bool maskOutside = false;
+    int index = 0;
+    const Bitmap* bitmap = nullptr;
+    const CoverageMask* mask = nullptr;
+    Placement at;
+    Color colour;
+    float size = 0;
+};
+
 class Canvas {
 public:
     explicit Canvas(Image& image) : image_(&image) {}
@@ -59,6 +74,15 @@ public:
     // Appends each bitmap and quad drawn (not probed) to `log`; nullptr stops.
     void logInto(std::vector<CanvasDraw>* log) { log_ = log; }
 
+    // Keeps the draws that follow in `steps` instead of drawing them; nullptr draws again.
+    void recordInto(std::vector<CanvasStep>* steps) { record_ = steps; }
+    // Draws kept steps, each as its draw culled by `occlusion` (or not, given nullptr).
+    void replay(const std::vector<CanvasStep>& steps, const Occlusion* occlusion);
+    // Probes kept steps into `occlusion`, front to back (the last step first).
+    void probe(const std::vector<CanvasStep>& steps, Occlusion& occlusion);
+    // Draws touch only rows [y0, y1) from here on: bands drawn apart make the whole picture.
+    void limitRows(int y0, int y1);
+
     void drawBitmap(const Bitmap& bitmap, const Placement& at, Color tint);
     void fillQuad(const Placement& at, Color colour);
     void fillDisc(Vector2 centre, float radius, Color colour);
@@ -71,7 +95,16 @@ private:
     template <class F>
     void forPainted(int y, int x0, int x1, F&& f) const;
 
+    // The rows drawn, clipped to the image: [rowTop(), rowBottom()).
+    int rowTop() const { return rowTop_; }
+    int rowBottom() const;
+    void run(const CanvasStep& step);
+    bool keep(CanvasStep::Kind kind, const Placement& at, Color colour, const Bitmap* bitmap, float size);
+
     Image* image_;
+    int rowTop_ = 0;
+    int rowBottom_ = 1 << 30;
+    std::vector<CanvasStep>* record_ = nullptr;
     const CoverageMask* mask_ = nullptr;
     bool maskOutside_ = false;
     Occlusion* probe_ = nullptr;

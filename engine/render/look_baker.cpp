@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -90,6 +92,48 @@ struct Frame {
     }
 };
 
+// A plain rectangle's fill, with no outline: inside it is the box distance below zero, which
+// holds where the column's and the row's distances both are, so the pixels inside are whole
+// runs of whole rows. The same tests as the distance, column by column and row by row.
+void fillHardRect(Bitmap& bitmap, const Frame& f, Vector2 centre, Vector2 half, Rgba8 fill, int x0, int x1,
+                  int y0, int y1) {
+    const Rgba8 src = scaled(fill, 255);
+    if (src.a == 0 || x0 > x1) {
+        return;
+    }
+    const auto inside = [&](float p, float c, float h) {
+        return (std::fabs(p - c) - h) * f.pixelsPerUnit < 0;
+    };
+    // The columns inside, as runs: [start, end) pairs.
+    std::vector<int> runs;
+    for (int x = x0; x <= x1; ++x) {
+        if (!inside(f.local(x, 0).x, centre.x, half.x)) {
+            continue;
+        }
+        if (runs.empty() || runs.back() != x) {
+            runs.push_back(x);
+            runs.push_back(x + 1);
+        } else {
+            runs.back() = x + 1;
+        }
+    }
+    for (int y = y0; y <= y1; ++y) {
+        if (!inside(f.local(0, y).y, centre.y, half.y)) {
+            continue;
+        }
+        for (std::size_t i = 0; i < runs.size(); i += 2) {
+            if (src.a == 255) {  // what blendInto gives, a run at a time
+                std::fill(&bitmap.at(runs[i] - f.area.x, y - f.area.y),
+                          &bitmap.at(runs[i + 1] - f.area.x - 1, y - f.area.y) + 1, src);
+                continue;
+            }
+            for (int x = runs[i]; x < runs[i + 1]; ++x) {
+                blendInto(bitmap, x - f.area.x, y - f.area.y, src);
+            }
+        }
+    }
+}
+
 void drawShape(Bitmap& bitmap, const Frame& f, const SpriteLayer& layer) {
     Vector2 lo{layer.min.x * f.size.x, layer.min.y * f.size.y};
     Vector2 hi{layer.max.x * f.size.x, layer.max.y * f.size.y};
@@ -121,6 +165,10 @@ void drawShape(Bitmap& bitmap, const Frame& f, const SpriteLayer& layer) {
     const int x1 = std::min(f.area.x + f.area.width - 1, f.column(hi.x) + 1);
     const int y0 = std::max(f.area.y, f.row(hi.y) - 1);
     const int y1 = std::min(f.area.y + f.area.height - 1, f.row(lo.y) + 1);
+    if (hardEdges && !(layer.hasLine && lineWidth > 0)) {
+        fillHardRect(bitmap, f, centre, half, layer.hasFill ? fill : Rgba8{}, x0, x1, y0, y1);
+        return;
+    }
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
             const Vector2 p = f.local(x, y);

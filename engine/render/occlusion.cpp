@@ -19,27 +19,34 @@ void Occlusion::cover(int y, int x0, int x1, int owner) {
     if (y < 0 || y >= height_ || x0 >= x1) {
         return;
     }
+    // In place, row by row: bands of rows are covered side by side on several threads.
     std::vector<Span>& row = rows_[static_cast<std::size_t>(y)];
-    scratch_.clear();
-    const auto add = [&](Span s) {
-        if (!scratch_.empty() && scratch_.back().end == s.start && scratch_.back().owner == s.owner) {
-            scratch_.back().end = s.end;
-        } else {
-            scratch_.push_back(s);
+    // Fills [a, b) before row[i] (a gap), joining the span before it when that is this owner's.
+    const auto fill = [&](std::size_t i, int a, int b) {
+        if (i > 0 && row[i - 1].end == a && row[i - 1].owner == owner) {
+            row[i - 1].end = b;
+            return i;
         }
+        row.insert(row.begin() + static_cast<std::ptrdiff_t>(i), Span{a, b, owner});
+        return i + 1;
     };
     int at = x0;  // where the gaps left to fill begin
-    for (const Span& s : row) {
-        if (at < x1 && at < s.start) {
-            add({at, std::min(s.start, x1), owner});
+    std::size_t i = 0;
+    while (i < row.size() && at < x1) {
+        const Span s = row[i];
+        if (s.end <= at) {
+            ++i;
+            continue;
         }
-        add(s);
+        if (s.start > at) {
+            i = fill(i, at, std::min(s.start, x1));
+        }
         at = std::max(at, s.end);
+        ++i;
     }
     if (at < x1) {
-        add({at, x1, owner});
+        fill(row.size(), at, x1);
     }
-    row.swap(scratch_);
 }
 
 }  // namespace engine

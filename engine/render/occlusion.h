@@ -58,7 +58,6 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::vector<std::vector<Span>> rows_;
-    std::vector<Span> scratch_;
 };
 
 }  // namespace engine

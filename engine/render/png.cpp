@@ -1,6 +1,7 @@
 #include "engine/render/png.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <memory>
@@ -47,6 +48,8 @@ bool writeRows(png_structp png, png_infop info, std::FILE* file, int width, int 
     // Screenshots are written while a player or a test waits: the fastest deflate, and one cheap
     // filter that still suits flat shapes well.
     png_set_compression_level(png, 1);
+    // Runs only: the filtered rows of flat shapes are long runs of zeros.
+    png_set_compression_strategy(png, Z_RLE);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
     png_write_info(png, info);
     png_write_image(png, rows);

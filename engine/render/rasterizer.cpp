@@ -1,9 +1,13 @@
 #include "engine/render/rasterizer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <numbers>
+#include <thread>
 
 #include "engine/core/affine.h"
 #include "engine/core/quaternion.h"
@@ -17,6 +21,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/render/ui_image.h"
+#include "engine/render/workers.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -75,7 +80,62 @@ bool isLiveObject(const GameObject& o) {
     return o.activeInHierarchy() && !o.isDestroyPending();
 }
 
+// Each thread bakes with a font of its own: a font keeps the glyphs it has drawn.
+Font& threadFont() {
+    thread_local Font font;
+    return font;
+}
+
+// Threads by default: a few, and fewer on a small machine.
+int defaultDrawThreads() {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores / 2 - 1, 0, 3);
+}
+int defaultBakeThreads() {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores / 4, 1, 2);
+}
+
 }  // namespace
+
+// A bitmap to bake, by whichever thread comes first: a worker baking ahead, or a draw that
+// needs it now and bakes it itself (or waits while a worker is at it).
+struct Rasterizer::Bake {
+    enum State { kWaiting, kBaking, kBaked };
+
+    CacheKey key;
+    SpriteLook look;  // a copy: the catalog may change while a worker bakes
+    BakeArea area;
+    std::atomic<int> state{kWaiting};
+    std::mutex mutex;
+    std::condition_variable baked;
+    Bitmap bitmap;
+    bool wanted = false;  // in this draw's missing_
+
+    bool tryBake() {
+        int waiting = kWaiting;
+        if (!state.compare_exchange_strong(waiting, kBaking)) {
+            return false;
+        }
+        Bitmap b = key.isText ? bakeText(key.name, key.width, threadFont())
+                              : bakeLook(look, key.width, key.height, threadFont(), area);
+        {
+            const std::lock_guard lock(mutex);
+            bitmap = std::move(b);
+            state = kBaked;
+        }
+        baked.notify_all();
+        return true;
+    }
+    void finish() {
+        if (tryBake()) {
+            return;
+        }
+        std::unique_lock lock(mutex);
+        baked.wait(lock, [this] { return state == kBaked; });
+    }
+    bool isBaked() const { return state == kBaked; }
+};
 
 std::size_t Rasterizer::KeyHash::operator()(const KeyView& k) const {
     std::size_t h = std::hash<std::string_view>{}(k.name);
@@ -93,24 +153,42 @@ Vector2 Rasterizer::View::vector(Vector3 world) const {
     return {world.x * pixelsPerUnit, -world.y * pixelsPerUnit};
 }
 
-Rasterizer::Rasterizer() = default;
+Rasterizer::Rasterizer()
+    : cacheBudget_(kCacheBudget), drawThreads_(defaultDrawThreads()), bakeThreads_(defaultBakeThreads()) {}
 Rasterizer::~Rasterizer() = default;
 
-Font& Rasterizer::font() {
-    if (!font_) {
-        font_ = std::make_unique<Font>();
+void Rasterizer::setThreads(int drawThreads, int bakeThreads) {
+    drawThreads_ = std::max(0, drawThreads);
+    bakeThreads_ = std::max(1, bakeThreads);
+    drawWorkers_.reset();
+    bakeWorkers_.reset();
+}
+
+void Rasterizer::startThreads() {
+    if (!drawWorkers_) {
+        drawWorkers_ = std::make_unique<Workers>(drawThreads_);
     }
-    return *font_;
+    if (!bakeWorkers_) {
+        bakeWorkers_ = std::make_unique<Workers>(bakeThreads_, true);
+    }
 }
 
 void Rasterizer::clearCache() {
     cache_.clear();
     histories_.clear();
+    pending_.clear();
     cachedBytes_ = 0;
+}
+
+bool Rasterizer::holds(std::string_view look) const {
+    return std::any_of(cache_.begin(), cache_.end(),
+                       [&](const auto& entry) { return !entry.first.isText && entry.first.name == look; });
 }
 
 void Rasterizer::draw(const Scene& scene, Image& image) {
     ++drawCount_;
+    startThreads();
+    adoptBakedAhead();
     Canvas canvas(image);
     canvas.logInto(log_);
     const Camera* camera = scene.mainCamera();
@@ -123,6 +201,7 @@ void Rasterizer::draw(const Scene& scene, Image& image) {
         const Vector3 eye = camera->transform().position();
         view_ = {eye.x, eye.y, static_cast<float>(image.height()) / (2 * camera->orthographicSize()),
                  static_cast<float>(image.width()), static_cast<float>(image.height())};
+        bakeAhead(scene);
     }
     {  // 2. what is drawn, in draw order, and the masks' coverage
         collect(scene);
@@ -131,32 +210,63 @@ void Rasterizer::draw(const Scene& scene, Image& image) {
     const std::size_t count = items_.size() + uiImages_.size();
     Color background = camera->background();
     background.a = 1;
-    if (culling_) {  // 3. what each draw leaves to paint, front to back, and the background around it
+    {  // 3. the world, then UI images over it, kept as steps; what is not baked yet is baked
+        // side by side, and the steps kept again
+        const std::size_t logged = log_ != nullptr ? log_->size() : 0;
+        probing_ = true;
+        record(canvas, count);
+        probing_ = false;
+        if (!missing_.empty()) {
+            bakeMissing();
+            if (log_ != nullptr) {
+                log_->resize(logged);
+            }
+            record(canvas, count);
+        }
+    }
+    if (culling_) {
         occlusion_.reset(image.width(), image.height());
-        for (std::size_t i = count; i-- > 0;) {
-            canvas.probeInto(&occlusion_, static_cast<int>(i));
-            drawItem(canvas, i);
-        }
+    }
+    {  // 4. band by band: what each draw leaves to paint (front to back), the background where
+        // nothing covers it, then the steps
         const Rgba8 clear = toRgba8(background);
-        for (int y = 0; y < image.height(); ++y) {
-            Rgba8* row = image.row(y);
-            occlusion_.visible(y, 0, image.width(), -1, [&](int a, int b) {
-                fillPixels(row + a, static_cast<std::size_t>(b - a), clear);
-            });
-        }
-    } else {
-        image.fill(toRgba8(background));
+        const int bands = std::min(image.height(), 2 * (drawWorkers_->threads() + 1));
+        drawWorkers_->forEach(bands, [&](int band) {
+            const int y0 = image.height() * band / bands;
+            const int y1 = image.height() * (band + 1) / bands;
+            Canvas rows(image);
+            rows.limitRows(y0, y1);
+            if (culling_) {
+                rows.probe(steps_, occlusion_);
+            }
+            for (int y = y0; y < y1; ++y) {
+                Rgba8* row = image.row(y);
+                if (!culling_) {
+                    fillPixels(row, static_cast<std::size_t>(image.width()), clear);
+                    continue;
+                }
+                occlusion_.visible(y, 0, image.width(), -1, [&](int a, int b) {
+                    fillPixels(row + a, static_cast<std::size_t>(b - a), clear);
+                });
+            }
+            rows.replay(steps_, culling_ ? &occlusion_ : nullptr);
+        });
     }
-    // 4. the world, then UI images over it
-    for (std::size_t i = 0; i < count; ++i) {
-        canvas.cullBy(culling_ ? &occlusion_ : nullptr, static_cast<int>(i));
-        drawItem(canvas, i);
-    }
-    canvas.cullBy(nullptr, 0);
-    {  // 5. the GUI over everything
+    {  // 6. the GUI over everything
         drawTriangles(scene.guiDrawList(), image);
     }
     forgetOld();
+}
+
+void Rasterizer::record(Canvas& canvas, std::size_t count) {
+    steps_.clear();
+    canvas.recordInto(&steps_);
+    for (std::size_t i = 0; i < count; ++i) {
+        canvas.cullBy(nullptr, static_cast<int>(i));
+        drawItem(canvas, i);
+    }
+    canvas.recordInto(nullptr);
+    canvas.cullBy(nullptr, 0);
 }
 
 void Rasterizer::drawItem(Canvas& canvas, std::size_t index) {
@@ -295,7 +405,7 @@ void Rasterizer::buildMask(const Scene& scene) {
         if (w <= 0 || h <= 0) {
             continue;
         }
-        const Bitmap& bitmap = bakedLook(look, w, h);
+        const Bitmap& bitmap = *bakedLook(look, w, h);
         const Placement at{f.origin + f.x * lo.x + f.y * (lo.y + look.size.y), f.x * (look.size.x / w),
                            f.y * (-look.size.y / h)};
         mask_.add(bitmap, at);
@@ -421,11 +531,14 @@ void Rasterizer::drawLook(Canvas& canvas, const SpriteLook& look, const void* wh
     const int wanted = w;
     const int wantedHeight = h;
     fitOneBitmap(w, h);
-    const Bitmap& bitmap = bakedLook(look, w, h);
+    const Bitmap* bitmap = bakedLook(look, w, h);
+    if (bitmap == nullptr) {
+        return;
+    }
     if (w == wanted && h == wantedHeight) {
-        canvas.drawBitmap(bitmap, at, tint);
+        canvas.drawBitmap(*bitmap, at, tint);
     } else {
-        canvas.drawBitmap(bitmap,
+        canvas.drawBitmap(*bitmap,
                           {topLeft, unit.axisU * (1.0f / static_cast<float>(w)),
                            unit.axisV * (1.0f / static_cast<float>(h))},
                           tint);
@@ -468,7 +581,9 @@ void Rasterizer::drawTiles(Canvas& canvas, const SpriteLook& look, const Placeme
                                     tileTop + (mirrorY ? static_cast<float>(h) : 0.0f)},
                                    {mirrorX ? -1.0f : 1.0f, 0},
                                    {0, mirrorY ? -1.0f : 1.0f}};
-            canvas.drawBitmap(bakedLook(look, width, height, ty * across + tx), tileAt, tint);
+            if (const Bitmap* tile = bakedLook(look, width, height, ty * across + tx)) {
+                canvas.drawBitmap(*tile, tileAt, tint);
+            }
         }
     }
 }
@@ -484,10 +599,11 @@ void Rasterizer::drawText(Canvas& canvas, const TextMesh& text) {
     if (lineHeight < 2) {
         return;
     }
-    const Bitmap& bitmap = bakedText(text.text(), lineHeight);
-    if (bitmap.width() == 0) {
+    const Bitmap* baked = bakedText(text.text(), lineHeight);
+    if (baked == nullptr || baked->width() == 0) {
         return;
     }
+    const Bitmap& bitmap = *baked;
     // Local units per bitmap pixel; the text is centred on its object.
     const float k = text.height() / static_cast<float>(lineHeight);
     const Vector2 origin = f.origin + f.x * (-0.5f * bitmap.width() * k) + f.y * (0.5f * bitmap.height() * k);
@@ -575,36 +691,156 @@ void Rasterizer::bakeSize(const void* who, float widthPixels, float heightPixels
     h.bakedHeight = height;
 }
 
-const Bitmap& Rasterizer::bakedLook(const SpriteLook& look, int width, int height, int tile) {
-    const KeyView key{look.name, width, height, false, tile};
-    auto it = cache_.find(key);
-    if (it == cache_.end()) {
-        BakeArea area{0, 0, width, height};
-        if (tile >= 0) {
-            const int across = (width + kTile - 1) / kTile;
-            area.x = tile % across * kTile;
-            area.y = tile / across * kTile;
-            area.width = std::min(kTile, width - area.x);
-            area.height = std::min(kTile, height - area.y);
+std::shared_ptr<Rasterizer::Bake> Rasterizer::lookBake(const SpriteLook& look, int width, int height,
+                                                       int tile) const {
+    auto bake = std::make_shared<Bake>();
+    bake->key = {look.name, width, height, false, tile};
+    bake->look = look;
+    bake->area = {0, 0, width, height};
+    if (tile >= 0) {
+        const int across = (width + kTile - 1) / kTile;
+        bake->area.x = tile % across * kTile;
+        bake->area.y = tile / across * kTile;
+        bake->area.width = std::min(kTile, width - bake->area.x);
+        bake->area.height = std::min(kTile, height - bake->area.y);
+    }
+    return bake;
+}
+
+const Bitmap* Rasterizer::bakedLook(const SpriteLook& look, int width, int height, int tile) {
+    return baked({look.name, width, height, false, tile},
+                 [&] { return lookBake(look, width, height, tile); });
+}
+
+const Bitmap* Rasterizer::bakedText(std::string_view text, int lineHeight) {
+    return baked({text, lineHeight, 0, true}, [&] {
+        auto bake = std::make_shared<Bake>();
+        bake->key = {std::string(text), lineHeight, 0, true};
+        return bake;
+    });
+}
+
+const Bitmap* Rasterizer::baked(const KeyView& key, const std::function<std::shared_ptr<Bake>()>& make) {
+    if (const auto it = cache_.find(key); it != cache_.end()) {
+        it->second.lastUsed = drawCount_;
+        it->second.expected = false;
+        return &it->second.bitmap;
+    }
+    auto pending = pending_.find(key);
+    if (pending == pending_.end()) {
+        std::shared_ptr<Bake> bake = make();
+        pending = pending_.emplace(bake->key, bake).first;
+    }
+    const std::shared_ptr<Bake> bake = pending->second;
+    if (probing_ && !bake->isBaked()) {
+        if (!bake->wanted) {
+            bake->wanted = true;
+            missing_.push_back(bake);
         }
-        Baked baked{bakeLook(look, width, height, font(), area), 0};
-        cachedBytes_ += baked.bitmap.byteSize();
-        it = cache_.emplace(CacheKey{look.name, width, height, false, tile}, std::move(baked)).first;
+        return nullptr;
+    }
+    bake->finish();
+    const Bitmap& bitmap = adopt(bake);
+    return &bitmap;
+}
+
+const Bitmap& Rasterizer::adopt(const std::shared_ptr<Bake>& bake) {
+    pending_.erase(bake->key);
+    auto [it, added] = cache_.try_emplace(bake->key);
+    if (added) {
+        it->second.bitmap = std::move(bake->bitmap);
+        cachedBytes_ += it->second.bitmap.byteSize();
     }
     it->second.lastUsed = drawCount_;
     return it->second.bitmap;
 }
 
-const Bitmap& Rasterizer::bakedText(std::string_view text, int lineHeight) {
-    const KeyView key{text, lineHeight, 0, true};
-    auto it = cache_.find(key);
-    if (it == cache_.end()) {
-        Baked baked{bakeText(text, lineHeight, font()), 0};
-        cachedBytes_ += baked.bitmap.byteSize();
-        it = cache_.emplace(CacheKey{std::string(text), lineHeight, 0, true}, std::move(baked)).first;
+void Rasterizer::bakeMissing() {
+    if (missing_.empty()) {
+        return;
     }
-    it->second.lastUsed = drawCount_;
-    return it->second.bitmap;
+    drawWorkers_->forEach(static_cast<int>(missing_.size()),
+                          [&](int i) { missing_[static_cast<std::size_t>(i)]->finish(); });
+    for (const std::shared_ptr<Bake>& bake : missing_) {
+        adopt(bake);
+    }
+    missing_.clear();
+}
+
+void Rasterizer::adoptBakedAhead() {
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        const std::shared_ptr<Bake> bake = it->second;
+        ++it;
+        if (bake->isBaked()) {
+            auto [at, added] = cache_.try_emplace(bake->key);
+            if (added) {
+                at->second.bitmap = std::move(bake->bitmap);
+                at->second.expected = true;
+                at->second.lastUsed = drawCount_;
+                cachedBytes_ += at->second.bitmap.byteSize();
+            }
+            pending_.erase(bake->key);
+        }
+    }
+}
+
+void Rasterizer::finishBakingAhead() {
+    for (const auto& [key, bake] : pending_) {
+        bake->finish();
+    }
+    adoptBakedAhead();
+}
+
+void Rasterizer::bakeAhead(const Scene& scene) {
+    const SpriteCatalog& sprites = scene.sprites();
+    if (sprites.expectedVersion() == expectedVersion_) {
+        return;
+    }
+    expectedVersion_ = sprites.expectedVersion();
+    for (auto& [key, baked] : cache_) {
+        baked.expected = false;
+    }
+    for (const std::string& name : sprites.expected()) {
+        const SpriteLook& look = sprites.find(name);
+        if (look.isDefault || isSolidLook(look)) {
+            continue;
+        }
+        int width = std::max(1, static_cast<int>(std::lround(look.size.x * view_.pixelsPerUnit)));
+        int height = std::max(1, static_cast<int>(std::lround(look.size.y * view_.pixelsPerUnit)));
+        if (static_cast<double>(width) * height <= kTiledPixels) {
+            bakeAheadOne(look, width, height, -1);
+            continue;
+        }
+        // Where it will be is not known: the tiles that a screen centred on its pivot shows.
+        const int left =
+            static_cast<int>(std::lround(view_.width * 0.5f - look.pivot.x * static_cast<float>(width)));
+        const int top = static_cast<int>(
+            std::lround(view_.height * 0.5f - (1 - look.pivot.y) * static_cast<float>(height)));
+        const int u0 = std::max(0, -left);
+        const int u1 = std::min(width, static_cast<int>(view_.width) - left);
+        const int v0 = std::max(0, -top);
+        const int v1 = std::min(height, static_cast<int>(view_.height) - top);
+        const int across = (width + kTile - 1) / kTile;
+        for (int ty = v0 / kTile; v0 < v1 && ty <= (v1 - 1) / kTile; ++ty) {
+            for (int tx = u0 / kTile; u0 < u1 && tx <= (u1 - 1) / kTile; ++tx) {
+                bakeAheadOne(look, width, height, ty * across + tx);
+            }
+        }
+    }
+}
+
+void Rasterizer::bakeAheadOne(const SpriteLook& look, int width, int height, int tile) {
+    const KeyView key{look.name, width, height, false, tile};
+    if (const auto it = cache_.find(key); it != cache_.end()) {
+        it->second.expected = true;
+        return;
+    }
+    if (pending_.contains(key)) {
+        return;
+    }
+    std::shared_ptr<Bake> bake = lookBake(look, width, height, tile);
+    pending_.emplace(bake->key, bake);
+    bakeWorkers_->post([bake] { bake->tryBake(); });
 }
 
 void Rasterizer::forgetOld() {
@@ -612,18 +848,18 @@ void Rasterizer::forgetOld() {
         std::erase_if(histories_,
                       [&](const auto& entry) { return entry.second.lastSeen < drawCount_ - 600; });
     }
-    if (cachedBytes_ <= kCacheBudget) {
+    if (cachedBytes_ <= cacheBudget_) {
         return;
     }
     std::vector<std::pair<std::int64_t, const CacheKey*>> byAge;
     for (const auto& [key, baked] : cache_) {
-        if (baked.lastUsed < drawCount_) {
+        if (baked.lastUsed < drawCount_ && !baked.expected) {
             byAge.emplace_back(baked.lastUsed, &key);
         }
     }
     std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [age, key] : byAge) {
-        if (cachedBytes_ <= kCacheBudget / 2) {
+        if (cachedBytes_ <= cacheBudget_ / 2) {
             break;
         }
         const auto it = cache_.find(view(*key));

@@ -23,10 +23,17 @@
 // the picture, so a look larger than the screen costs what the screen shows of it.
 // Pixels that a later opaque draw paints over are neither cleared nor drawn (occlusion.h);
 // the picture is the same with that culling off.
-// The store forgets what has not been drawn for a while once it grows past its budget.
+// The store forgets what has not been drawn for a while once it grows past its budget, the
+// looks of screens no longer shown first.
+// Threads: the bitmaps a frame finds missing are baked side by side, and the frame is drawn in
+// bands of rows side by side (engine/render/workers.h); the looks that the scene's sprite
+// catalog expects next (SpriteCatalog::expect) are baked ahead on threads of their own while
+// the frames go on, so the screen that shows them starts from a warm store. The picture is the
+// same whatever the threads.
 // The cache assumes that a look does not change once drawn; clearCache() after changing one.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,8 +44,11 @@
 #include "engine/render/animator.h"
 #include "engine/render/canvas.h"
 #include "engine/render/image.h"
+#include "engine/render/occlusion.h"
 
 namespace engine {
+
+class Workers;
 
 class Scene;
 class Component;
@@ -69,8 +79,18 @@ public:
     // bitmaps are the store's: valid until the store forgets them.
     void setDrawLog(std::vector<CanvasDraw>* log) { log_ = log; }
 
+    // Threads besides the caller that draw bands of a frame and bake what it misses (0: the
+    // caller alone), and threads that bake ahead (at least one). By default a few of each.
+    void setThreads(int drawThreads, int bakeThreads);
+    // What the store may hold before it forgets bitmaps not drawn lately.
+    void setCacheBudget(std::size_t bytes) { cacheBudget_ = bytes; }
+    // Waits until what is baking ahead is baked (tests).
+    void finishBakingAhead();
+
     void clearCache();
     std::size_t cachedBytes() const { return cachedBytes_; }
+    // Whether the store holds a bitmap of that look, at any size (tests).
+    bool holds(std::string_view look) const;
 
 private:
     struct Item {
@@ -131,7 +151,9 @@ private:
     struct Baked {
         Bitmap bitmap;
         std::int64_t lastUsed = 0;
+        bool expected = false;  // baked ahead and not drawn yet: kept over the budget
     };
+    struct Bake;
     struct SizeHistory {
         int width = 0;
         int height = 0;
@@ -152,6 +174,8 @@ private:
     const Pose* poseOf(const Transform& t) const;
     void buildMask(const Scene& scene);
     Frame frameOf(const Transform& t) const;
+    // Keeps the frame's draws in steps_.
+    void record(Canvas& canvas, std::size_t count);
     // Draw `index` of this frame: the world's items, then the UI images.
     void drawItem(Canvas& canvas, std::size_t index);
     void drawSprite(Canvas& canvas, const SpriteRenderer& renderer);
@@ -171,12 +195,32 @@ private:
     // The size to bake at for a drawer showing something this large (see the header comment),
     // before the limits of one bitmap.
     void bakeSize(const void* who, float widthPixels, float heightPixels, int& width, int& height);
-    const Bitmap& bakedLook(const SpriteLook& look, int width, int height, int tile = -1);
-    const Bitmap& bakedText(std::string_view text, int lineHeight);
+    // The bitmap from the store, baked now when it is not there; while probing, nullptr for
+    // one not baked yet, which is baked with the others after the probe.
+    const Bitmap* bakedLook(const SpriteLook& look, int width, int height, int tile = -1);
+    const Bitmap* bakedText(std::string_view text, int lineHeight);
+    const Bitmap* baked(const KeyView& key, const std::function<std::shared_ptr<Bake>()>& make);
+    std::shared_ptr<Bake> lookBake(const SpriteLook& look, int width, int height, int tile) const;
+    // Moves a finished bake from pending_ into the store.
+    const Bitmap& adopt(const std::shared_ptr<Bake>& bake);
+    void bakeMissing();
+    // Starts baking what the catalog expects next, at the size each look takes unscaled.
+    void bakeAhead(const Scene& scene);
+    void bakeAheadOne(const SpriteLook& look, int width, int height, int tile);
+    void adoptBakedAhead();
+    void startThreads();
     void forgetOld();
-    Font& font();
 
-    std::unique_ptr<Font> font_;
+    std::unordered_map<CacheKey, std::shared_ptr<Bake>, KeyHash, KeyEqual> pending_;
+    std::vector<std::shared_ptr<Bake>> missing_;
+    bool probing_ = false;
+    std::uint64_t expectedVersion_ = 0;
+    std::size_t cacheBudget_;
+    int drawThreads_;
+    int bakeThreads_;
+    std::unique_ptr<Workers> drawWorkers_;
+    std::unique_ptr<Workers> bakeWorkers_;
+    std::vector<CanvasStep> steps_;
     std::unordered_map<CacheKey, Baked, KeyHash, KeyEqual> cache_;
     std::unordered_map<const void*, SizeHistory> histories_;
     std::size_t cachedBytes_ = 0;

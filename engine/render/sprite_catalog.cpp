@@ -352,11 +352,13 @@ std::vector<std::string> SpriteCatalog::load(std::string_view text, std::string_
                     auto [other, scale] = parseLike(w);
                     likes_.push_back({w[1], std::move(other), scale,
                                       std::string(source) + ":" + std::to_string(lineNumber)});
+                    addFrom(source, w[1]);
                     continue;
                 }
                 SpriteLook look = parseSprite(w);
                 const std::string name = look.name;
                 current = &(looks_[name] = std::move(look));
+                addFrom(source, name);
             } else if (inLike) {
                 throw Bad{"a sprite made like another takes no layers"};
             } else if (current == nullptr) {
@@ -370,6 +372,24 @@ std::vector<std::string> SpriteCatalog::load(std::string_view text, std::string_
     }
     resolveLikes();
     return problems;
+}
+
+void SpriteCatalog::addFrom(std::string_view source, std::string_view name) {
+    std::vector<std::string>& names = bySource_[std::string(source)];
+    if (std::find(names.begin(), names.end(), name) == names.end()) {
+        names.emplace_back(name);
+    }
+}
+
+const std::vector<std::string>& SpriteCatalog::namesFrom(std::string_view source) const {
+    static const std::vector<std::string> kNone;
+    const auto it = bySource_.find(source);
+    return it != bySource_.end() ? it->second : kNone;
+}
+
+void SpriteCatalog::expect(std::vector<std::string> names) {
+    expected_ = std::move(names);
+    ++expectedVersion_;
 }
 
 void SpriteCatalog::resolveLikes() {

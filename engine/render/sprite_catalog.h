@@ -26,6 +26,7 @@
 // zero. A text is UTF-8 without NUL or control bytes (tab aside), a line may end in CRLF, and
 // a quote opened on a line closes on it.
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -82,6 +83,15 @@ public:
 
     std::size_t size() const { return looks_.size(); }
 
+    // The sprites that the texts loaded as `source` define (made like another too), in order.
+    const std::vector<std::string>& namesFrom(std::string_view source) const;
+
+    // The sprites about to be shown (the next screen's, while the current one fades out), so
+    // that a renderer bakes them ahead. Each call replaces the list and counts up the version.
+    void expect(std::vector<std::string> names);
+    const std::vector<std::string>& expected() const { return expected_; }
+    std::uint64_t expectedVersion() const { return expectedVersion_; }
+
 private:
     struct Like {
         std::string name;
@@ -91,10 +101,14 @@ private:
     };
     // Gives every waiting like whose other is there its look, a like of a like after it.
     void resolveLikes();
+    void addFrom(std::string_view source, std::string_view name);
 
     std::map<std::string, SpriteLook, std::less<>> looks_;
     std::vector<Like> likes_;
     mutable std::map<std::string, SpriteLook, std::less<>> defaults_;
+    std::map<std::string, std::vector<std::string>, std::less<>> bySource_;
+    std::vector<std::string> expected_;
+    std::uint64_t expectedVersion_ = 0;
 };
 
 }  // namespace engine

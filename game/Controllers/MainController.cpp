@@ -2,6 +2,7 @@
 
 #include "engine/core/mathf.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_catalog.h"
 #include "engine/scene/scene.h"
 #include "game/Controllers/PlayerPrefsController.h"
 #include "game/Controllers/ScreenBorders.h"
@@ -114,6 +115,7 @@ void MainController::ClickBtnContinue() {
 
 engine::Routine MainController::FullSwitch(engine::Ref<engine::GameObject> oldView, std::string oldViewName,
                                            ViewsType newViewType) {
+    BakeAheadFor(newViewType);
     co_await engine::seconds(0.5);
     if (IsFinishOfAGame(oldViewName, newViewType)) {
         co_await FinishEffects();
@@ -126,12 +128,14 @@ engine::Routine MainController::FullSwitch(engine::Ref<engine::GameObject> oldVi
 
 engine::Routine MainController::QuickReturn(engine::Ref<engine::GameObject> oldView) {
     isChangingLevel = true;
+    BakeAheadFor(ViewsType::Map);
     co_await FadeTo(kBlack, kQuickReturn);
     ReturnToTheMap(oldView);
     co_await FadeTo(kClear, kQuickReturn);
 }
 
 engine::Routine MainController::ContinueSwitch() {
+    BakeAheadFor(ViewsType::Map);
     StartDarkening();
     co_await FadeTo(kBlack, kContinueDarkens);
     MakeAFreshMap();
@@ -158,6 +162,11 @@ engine::Routine MainController::FinishEffects() {
         co_await engine::seconds(scene().random().range(0.0f, 0.05f));
     }
     co_await engine::seconds(1.6);
+}
+
+void MainController::BakeAheadFor(ViewsType type) {
+    engine::SpriteCatalog& sprites = scene().sprites();
+    sprites.expect(sprites.namesFrom(LooksFileOf(type)));
 }
 
 void MainController::StartDarkening() {

@@ -84,6 +84,8 @@ private:
 
     static bool IsFinishOfAGame(const std::string& oldViewName, ViewsType newViewType);
     engine::Routine FinishEffects();
+    // Lets the renderer bake the next view's looks while the screen fades to black.
+    void BakeAheadFor(ViewsType type);
     // Blocks taps and closes the guard for the fade to black.
     void StartDarkening();
     engine::Routine FadeTo(engine::Color target, FadeRate rate);

@@ -75,4 +75,43 @@ constexpr std::string_view ToString(ViewsType v) {
     return "";
 }
 
+// The looks file (assets/looks/) that holds the view's own looks.
+constexpr std::string_view LooksFileOf(ViewsType v) {
+    switch (v) {
+        case ViewsType::MainMenu:
+            return "mainmenu.looks";
+        case ViewsType::GatheringThings:
+            return "gatheringthings.looks";
+        case ViewsType::WePutInTheCar:
+            return "weputinthecar.looks";
+        case ViewsType::RoadToTheCamp:
+            return "roadtothecamp.looks";
+        case ViewsType::RepairMotor:
+            return "repairmotor.looks";
+        case ViewsType::RepairWheel:
+            return "repairwheel.looks";
+        case ViewsType::Tent:
+            return "tent.looks";
+        case ViewsType::Picnic:
+            return "picnic.looks";
+        case ViewsType::BBQ:
+            return "bbq.looks";
+        case ViewsType::Kite:
+            return "kite.looks";
+        case ViewsType::Boat:
+            return "boat.looks";
+        case ViewsType::Butterflies:
+            return "butterflies.looks";
+        case ViewsType::Fishing:
+            return "fishing.looks";
+        case ViewsType::Map:
+            return "map.looks";
+        case ViewsType::HideAndSeek:
+            return "hideandseek.looks";
+        case ViewsType::Bonfire:
+            return "campfire.looks";
+    }
+    return "";
+}
+
 }  // namespace camp

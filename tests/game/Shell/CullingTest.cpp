@@ -1,5 +1,6 @@
-// Every built view draws the same pixels with the occlusion culling as without it: under the
-// fade and once it has cleared.
+// Every built view draws the same pixels with the occlusion culling, its bands on threads and
+// its looks baked ahead during the fade, as without culling on one thread from a cold store:
+// under the fade and once it has cleared.
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,11 @@ engine::testing::DriverOptions QuarterHd() {
 
 class CullingTest : public GameTest, public ::testing::WithParamInterface<ViewsType> {
 protected:
-    CullingTest() : GameTest(QuarterHd()) { unculled.setCulling(false); }
+    CullingTest() : GameTest(QuarterHd()) {
+        culled.setThreads(3, 2);
+        unculled.setCulling(false);
+        unculled.setThreads(0, 1);
+    }
 
     // The culled store has drawn the frames before; the unculled one starts cold.
     void ExpectSamePixels(const char* when) {
@@ -52,6 +57,7 @@ TEST_P(CullingTest, DrawsTheSamePixelsUnderTheFadeAndAfterIt) {
         driver.frames(5);
         culled.draw(scene(), withCulling);
     }
+    culled.finishBakingAhead();
     WaitForView(driver, GetParam(), 0.5);
     ExpectSamePixels("under the fade");
     driver.seconds(10);
