@@ -805,26 +805,36 @@ void Rasterizer::bakeAhead(const Scene& scene) {
         if (look.isDefault || isSolidLook(look)) {
             continue;
         }
-        int width = std::max(1, static_cast<int>(std::lround(look.size.x * view_.pixelsPerUnit)));
-        int height = std::max(1, static_cast<int>(std::lround(look.size.y * view_.pixelsPerUnit)));
-        if (static_cast<double>(width) * height <= kTiledPixels) {
-            bakeAheadOne(look, width, height, -1);
-            continue;
+        for (const float scale : sprites.expectedScales()) {
+            bakeAheadAt(look, scale);
         }
-        // Where it will be is not known: the tiles that a screen centred on its pivot shows.
-        const int left =
-            static_cast<int>(std::lround(view_.width * 0.5f - look.pivot.x * static_cast<float>(width)));
-        const int top = static_cast<int>(
-            std::lround(view_.height * 0.5f - (1 - look.pivot.y) * static_cast<float>(height)));
-        const int u0 = std::max(0, -left);
-        const int u1 = std::min(width, static_cast<int>(view_.width) - left);
-        const int v0 = std::max(0, -top);
-        const int v1 = std::min(height, static_cast<int>(view_.height) - top);
-        const int across = (width + kTile - 1) / kTile;
-        for (int ty = v0 / kTile; v0 < v1 && ty <= (v1 - 1) / kTile; ++ty) {
-            for (int tx = u0 / kTile; u0 < u1 && tx <= (u1 - 1) / kTile; ++tx) {
-                bakeAheadOne(look, width, height, ty * across + tx);
-            }
+    }
+}
+
+void Rasterizer::bakeAheadAt(const SpriteLook& look, float scale) {
+    const float pixels = view_.pixelsPerUnit * scale;
+    if (!(pixels > 0) || !std::isfinite(pixels)) {
+        return;
+    }
+    const int width = std::max(1, static_cast<int>(std::lround(std::min(look.size.x * pixels, 1e7f))));
+    const int height = std::max(1, static_cast<int>(std::lround(std::min(look.size.y * pixels, 1e7f))));
+    if (static_cast<double>(width) * height <= kTiledPixels) {
+        bakeAheadOne(look, width, height, -1);
+        return;
+    }
+    // Where it will be is not known: the tiles that a screen centred on its pivot shows.
+    const int left =
+        static_cast<int>(std::lround(view_.width * 0.5f - look.pivot.x * static_cast<float>(width)));
+    const int top =
+        static_cast<int>(std::lround(view_.height * 0.5f - (1 - look.pivot.y) * static_cast<float>(height)));
+    const int u0 = std::max(0, -left);
+    const int u1 = std::min(width, static_cast<int>(view_.width) - left);
+    const int v0 = std::max(0, -top);
+    const int v1 = std::min(height, static_cast<int>(view_.height) - top);
+    const int across = (width + kTile - 1) / kTile;
+    for (int ty = v0 / kTile; v0 < v1 && ty <= (v1 - 1) / kTile; ++ty) {
+        for (int tx = u0 / kTile; u0 < u1 && tx <= (u1 - 1) / kTile; ++tx) {
+            bakeAheadOne(look, width, height, ty * across + tx);
         }
     }
 }

@@ -206,6 +206,8 @@ private:
     void bakeMissing();
     // Starts baking what the catalog expects next, at the size each look takes unscaled.
     void bakeAhead(const Scene& scene);
+    // At `scale` times its own size.
+    void bakeAheadAt(const SpriteLook& look, float scale);
     void bakeAheadOne(const SpriteLook& look, int width, int height, int tile);
     void adoptBakedAhead();
     void startThreads();

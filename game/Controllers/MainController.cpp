@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_catalog.h"
 #include "engine/scene/scene.h"
+#include "game/Controllers/Fishing/FishingTemplate.h"
 #include "game/Controllers/PlayerPrefsController.h"
 #include "game/Controllers/ScreenBorders.h"
 #include "game/Core/GameCore.h"
@@ -166,7 +167,8 @@ engine::Routine MainController::FinishEffects() {
 
 void MainController::BakeAheadFor(ViewsType type) {
     engine::SpriteCatalog& sprites = scene().sprites();
-    sprites.expect(sprites.namesFrom(LooksFileOf(type)));
+    sprites.expect(sprites.namesFrom(LooksFileOf(type)),
+                   type == ViewsType::Fishing ? FishingFirstScales() : std::vector<float>{1});
 }
 
 void MainController::StartDarkening() {

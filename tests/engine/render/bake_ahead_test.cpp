@@ -133,6 +133,24 @@ TEST_F(BakeAheadTest, BakesTheExpectedLooksBeforeTheyShow) {
     EXPECT_TRUE(same(first, draw(cold)));
 }
 
+// A screen that opens zoomed out shows its looks smaller: they are baked ahead at the scales
+// expected, and the first frame that shows them that small bakes nothing more.
+TEST_F(BakeAheadTest, BakesTheExpectedLooksAtEachScaleExpected) {
+    Rasterizer warmed;
+    draw(warmed);
+    scene.sprites().expect({"Sky", "Ball"}, {1, 0.5f});
+    draw(warmed);
+    warmed.finishBakingAhead();
+    sprite("Sky", {0, 0, 0}, -10).transform().setLocalScale({0.5f, 0.5f, 1});
+    sprite("Ball", {3, 1, 0}, 0);
+    sprite("Ball", {-3, 1, 0}, 0).transform().setLocalScale({0.5f, 0.5f, 1});
+    const std::size_t bytes = warmed.cachedBytes();
+    const Image first = draw(warmed);
+    EXPECT_EQ(warmed.cachedBytes(), bytes) << "nothing left to bake";
+    Rasterizer cold;
+    EXPECT_TRUE(same(first, draw(cold)));
+}
+
 // Over its budget the store forgets the looks no longer shown, but keeps what is baked ahead
 // for the next screen until that screen has drawn it.
 TEST_F(BakeAheadTest, ForgetsTheLooksNoLongerShownFirst) {
