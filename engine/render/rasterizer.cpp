@@ -34,6 +34,9 @@ constexpr int kMaxSide = 8192;
 constexpr double kMaxPixels = 8.0 * 1024 * 1024;
 constexpr int kTile = 512;
 constexpr double kTiledPixels = 4.0 * kTile * kTile;
+// A look that a frame misses is baked in strips of about this many pixels side by side, so that
+// one large bitmap does not hold the frame up on one thread.
+constexpr int kStripPixels = 16 * 1024;
 // What the store may hold before it forgets bitmaps not drawn lately.
 constexpr std::size_t kCacheBudget = std::size_t{192} * 1024 * 1024;
 // A drawer whose size changed this many times, each within kSteadyDraws of the last, is
@@ -110,22 +113,66 @@ struct Rasterizer::Bake {
     std::mutex mutex;
     std::condition_variable baked;
     Bitmap bitmap;
-    bool wanted = false;  // in this draw's missing_
+    bool wanted = false;         // in this draw's missing_
+    std::vector<Bitmap> strips;  // while a draw bakes it in strips
 
-    bool tryBake() {
+    // Whether this thread is the one to bake it.
+    bool claim() {
         int waiting = kWaiting;
-        if (!state.compare_exchange_strong(waiting, kBaking)) {
-            return false;
-        }
-        Bitmap b = key.isText ? bakeText(key.name, key.width, threadFont())
-                              : bakeLook(look, key.width, key.height, threadFont(), area);
+        return state.compare_exchange_strong(waiting, kBaking);
+    }
+    Bitmap bakeWhole() const {
+        return key.isText ? bakeText(key.name, key.width, threadFont())
+                          : bakeLook(look, key.width, key.height, threadFont(), area);
+    }
+    void publish(Bitmap b) {
         {
             const std::lock_guard lock(mutex);
             bitmap = std::move(b);
             state = kBaked;
         }
         baked.notify_all();
+    }
+    bool tryBake() {
+        if (!claim()) {
+            return false;
+        }
+        publish(bakeWhole());
         return true;
+    }
+    // The rows of the area in strips, to bake side by side once claimed; one strip for a text.
+    int stripRows() const {
+        return key.isText ? std::max(1, area.height) : std::max(1, kStripPixels / std::max(1, area.width));
+    }
+    int stripCount() const { return std::max(1, (area.height + stripRows() - 1) / stripRows()); }
+    void bakeStrip(int i) {
+        if (key.isText || stripCount() == 1) {
+            strips[static_cast<std::size_t>(i)] = bakeWhole();
+            return;
+        }
+        const int rows = stripRows();
+        const BakeArea part{area.x, area.y + i * rows, area.width, std::min(rows, area.height - i * rows)};
+        strips[static_cast<std::size_t>(i)] = bakeLook(look, key.width, key.height, threadFont(), part);
+    }
+    // The strips as one bitmap: the same pixels as the area baked whole.
+    void publishStrips() {
+        if (strips.size() == 1) {
+            publish(std::move(strips[0]));
+            strips.clear();
+            return;
+        }
+        Bitmap whole(area.width, area.height);
+        const int rows = stripRows();
+        for (std::size_t i = 0; i < strips.size(); ++i) {
+            const Bitmap& strip = strips[i];
+            for (int y = 0; y < strip.height(); ++y) {
+                const Rgba8* from = strip.padded() + static_cast<std::ptrdiff_t>(y + 1) * strip.stride() + 1;
+                std::copy(from, from + strip.width(), &whole.at(0, static_cast<int>(i) * rows + y));
+            }
+        }
+        whole.analyse();
+        strips.clear();
+        publish(std::move(whole));
     }
     void finish() {
         if (tryBake()) {
@@ -759,8 +806,26 @@ void Rasterizer::bakeMissing() {
     if (missing_.empty()) {
         return;
     }
-    drawWorkers_->forEach(static_cast<int>(missing_.size()),
-                          [&](int i) { missing_[static_cast<std::size_t>(i)]->finish(); });
+    // Those no worker has started, strip by strip; then those a worker is at, waited for.
+    strips_.clear();
+    for (const std::shared_ptr<Bake>& bake : missing_) {
+        if (bake->claim()) {
+            bake->strips.resize(static_cast<std::size_t>(bake->stripCount()));
+            for (int i = 0; i < bake->stripCount(); ++i) {
+                strips_.push_back({bake.get(), i});
+            }
+        }
+    }
+    drawWorkers_->forEach(static_cast<int>(strips_.size()), [&](int i) {
+        const Strip& strip = strips_[static_cast<std::size_t>(i)];
+        strip.bake->bakeStrip(strip.index);
+    });
+    for (const std::shared_ptr<Bake>& bake : missing_) {
+        if (!bake->strips.empty()) {
+            bake->publishStrips();
+        }
+        bake->finish();
+    }
     for (const std::shared_ptr<Bake>& bake : missing_) {
         adopt(bake);
     }

@@ -215,6 +215,11 @@ private:
 
     std::unordered_map<CacheKey, std::shared_ptr<Bake>, KeyHash, KeyEqual> pending_;
     std::vector<std::shared_ptr<Bake>> missing_;
+    struct Strip {
+        Bake* bake;
+        int index;
+    };
+    std::vector<Strip> strips_;  // of the missing bitmaps, baked side by side
     bool probing_ = false;
     std::uint64_t expectedVersion_ = 0;
     std::size_t cacheBudget_;
