@@ -37,6 +37,8 @@ constexpr double kTiledPixels = 4.0 * kTile * kTile;
 // A look that a frame misses is baked in strips of about this many pixels side by side, so that
 // one large bitmap does not hold the frame up on one thread.
 constexpr int kStripPixels = 16 * 1024;
+// A tiled look baked ahead is baked whole up to this many screens' pixels.
+constexpr double kWholeScreens = 2;
 // What the store may hold before it forgets bitmaps not drawn lately.
 constexpr std::size_t kCacheBudget = std::size_t{192} * 1024 * 1024;
 // A drawer whose size changed this many times, each within kSteadyDraws of the last, is
@@ -887,15 +889,19 @@ void Rasterizer::bakeAheadAt(const SpriteLook& look, float scale) {
         bakeAheadOne(look, width, height, -1);
         return;
     }
-    // Where it will be is not known: the tiles that a screen centred on its pivot shows.
-    const int left =
-        static_cast<int>(std::lround(view_.width * 0.5f - look.pivot.x * static_cast<float>(width)));
-    const int top =
-        static_cast<int>(std::lround(view_.height * 0.5f - (1 - look.pivot.y) * static_cast<float>(height)));
-    const int u0 = std::max(0, -left);
-    const int u1 = std::min(width, static_cast<int>(view_.width) - left);
-    const int v0 = std::max(0, -top);
-    const int v1 = std::min(height, static_cast<int>(view_.height) - top);
+    // Where it will be is not known: a look up to a few screens large is baked whole, in its
+    // tiles; a larger one only in the tiles that a screen centred on its pivot shows.
+    int u0 = 0, u1 = width, v0 = 0, v1 = height;
+    if (static_cast<double>(width) * height > kWholeScreens * view_.width * view_.height) {
+        const int left =
+            static_cast<int>(std::lround(view_.width * 0.5f - look.pivot.x * static_cast<float>(width)));
+        const int top = static_cast<int>(
+            std::lround(view_.height * 0.5f - (1 - look.pivot.y) * static_cast<float>(height)));
+        u0 = std::max(0, -left);
+        u1 = std::min(width, static_cast<int>(view_.width) - left);
+        v0 = std::max(0, -top);
+        v1 = std::min(height, static_cast<int>(view_.height) - top);
+    }
     const int across = (width + kTile - 1) / kTile;
     for (int ty = v0 / kTile; v0 < v1 && ty <= (v1 - 1) / kTile; ++ty) {
         for (int tx = u0 / kTile; u0 < u1 && tx <= (u1 - 1) / kTile; ++tx) {
