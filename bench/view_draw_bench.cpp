@@ -217,8 +217,8 @@ void FadingFrame(benchmark::State& state, camp::ViewsType view, ScreenSize size)
     DrawAgainstPixman(state, game, size);
 }
 
-// Each iteration a fresh game: the menu drawn through the fade to black (not timed), then the
-// first frame that shows the new view (timed).
+// Each iteration a fresh game: a second of the menu, then the menu drawn through the fade to
+// black (not timed), then the first frame that shows the new view (timed).
 void FirstFrameAfterSwitch(benchmark::State& state, camp::ViewsType view, ScreenSize size) {
     const std::string path = camp::testing::ViewPath(view);
     double worst = 0;
@@ -228,7 +228,11 @@ void FirstFrameAfterSwitch(benchmark::State& state, camp::ViewsType view, Screen
         auto game = std::make_unique<Game>(size);
         engine::Image image(size.width, size.height);
         engine::Rasterizer rasterizer;
-        rasterizer.draw(game->driver.scene(), image);  // the menu, settled
+        // The menu as a player sees it before the tap: a second of it, its buttons pulsing.
+        for (int i = 0; i < 60; ++i) {
+            rasterizer.draw(game->driver.scene(), image);
+            game->driver.frames(1);
+        }
         camp::testing::StartSwitchTo(game->driver, view);
         while (game->driver.find(path) == nullptr) {
             const double start = seconds();

@@ -34,6 +34,11 @@ constexpr int kMaxSide = 8192;
 constexpr double kMaxPixels = 8.0 * 1024 * 1024;
 constexpr int kTile = 512;
 constexpr double kTiledPixels = 4.0 * kTile * kTile;
+// A look that a frame misses is baked in strips of about this many pixels side by side, so that
+// one large bitmap does not hold the frame up on one thread.
+constexpr int kStripPixels = 16 * 1024;
+// A tiled look baked ahead is baked whole up to this many screens' pixels.
+constexpr double kWholeScreens = 2;
 // What the store may hold before it forgets bitmaps not drawn lately.
 constexpr std::size_t kCacheBudget = std::size_t{192} * 1024 * 1024;
 // A drawer whose size changed this many times, each within kSteadyDraws of the last, is
@@ -110,22 +115,66 @@ struct Rasterizer::Bake {
     std::mutex mutex;
     std::condition_variable baked;
     Bitmap bitmap;
-    bool wanted = false;  // in this draw's missing_
+    bool wanted = false;         // in this draw's missing_
+    std::vector<Bitmap> strips;  // while a draw bakes it in strips
 
-    bool tryBake() {
+    // Whether this thread is the one to bake it.
+    bool claim() {
         int waiting = kWaiting;
-        if (!state.compare_exchange_strong(waiting, kBaking)) {
-            return false;
-        }
-        Bitmap b = key.isText ? bakeText(key.name, key.width, threadFont())
-                              : bakeLook(look, key.width, key.height, threadFont(), area);
+        return state.compare_exchange_strong(waiting, kBaking);
+    }
+    Bitmap bakeWhole() const {
+        return key.isText ? bakeText(key.name, key.width, threadFont())
+                          : bakeLook(look, key.width, key.height, threadFont(), area);
+    }
+    void publish(Bitmap b) {
         {
             const std::lock_guard lock(mutex);
             bitmap = std::move(b);
             state = kBaked;
         }
         baked.notify_all();
+    }
+    bool tryBake() {
+        if (!claim()) {
+            return false;
+        }
+        publish(bakeWhole());
         return true;
+    }
+    // The rows of the area in strips, to bake side by side once claimed; one strip for a text.
+    int stripRows() const {
+        return key.isText ? std::max(1, area.height) : std::max(1, kStripPixels / std::max(1, area.width));
+    }
+    int stripCount() const { return std::max(1, (area.height + stripRows() - 1) / stripRows()); }
+    void bakeStrip(int i) {
+        if (key.isText || stripCount() == 1) {
+            strips[static_cast<std::size_t>(i)] = bakeWhole();
+            return;
+        }
+        const int rows = stripRows();
+        const BakeArea part{area.x, area.y + i * rows, area.width, std::min(rows, area.height - i * rows)};
+        strips[static_cast<std::size_t>(i)] = bakeLook(look, key.width, key.height, threadFont(), part);
+    }
+    // The strips as one bitmap: the same pixels as the area baked whole.
+    void publishStrips() {
+        if (strips.size() == 1) {
+            publish(std::move(strips[0]));
+            strips.clear();
+            return;
+        }
+        Bitmap whole(area.width, area.height);
+        const int rows = stripRows();
+        for (std::size_t i = 0; i < strips.size(); ++i) {
+            const Bitmap& strip = strips[i];
+            for (int y = 0; y < strip.height(); ++y) {
+                const Rgba8* from = strip.padded() + static_cast<std::ptrdiff_t>(y + 1) * strip.stride() + 1;
+                std::copy(from, from + strip.width(), &whole.at(0, static_cast<int>(i) * rows + y));
+            }
+        }
+        whole.analyse();
+        strips.clear();
+        publish(std::move(whole));
     }
     void finish() {
         if (tryBake()) {
@@ -759,8 +808,26 @@ void Rasterizer::bakeMissing() {
     if (missing_.empty()) {
         return;
     }
-    drawWorkers_->forEach(static_cast<int>(missing_.size()),
-                          [&](int i) { missing_[static_cast<std::size_t>(i)]->finish(); });
+    // Those no worker has started, strip by strip; then those a worker is at, waited for.
+    strips_.clear();
+    for (const std::shared_ptr<Bake>& bake : missing_) {
+        if (bake->claim()) {
+            bake->strips.resize(static_cast<std::size_t>(bake->stripCount()));
+            for (int i = 0; i < bake->stripCount(); ++i) {
+                strips_.push_back({bake.get(), i});
+            }
+        }
+    }
+    drawWorkers_->forEach(static_cast<int>(strips_.size()), [&](int i) {
+        const Strip& strip = strips_[static_cast<std::size_t>(i)];
+        strip.bake->bakeStrip(strip.index);
+    });
+    for (const std::shared_ptr<Bake>& bake : missing_) {
+        if (!bake->strips.empty()) {
+            bake->publishStrips();
+        }
+        bake->finish();
+    }
     for (const std::shared_ptr<Bake>& bake : missing_) {
         adopt(bake);
     }
@@ -805,26 +872,40 @@ void Rasterizer::bakeAhead(const Scene& scene) {
         if (look.isDefault || isSolidLook(look)) {
             continue;
         }
-        int width = std::max(1, static_cast<int>(std::lround(look.size.x * view_.pixelsPerUnit)));
-        int height = std::max(1, static_cast<int>(std::lround(look.size.y * view_.pixelsPerUnit)));
-        if (static_cast<double>(width) * height <= kTiledPixels) {
-            bakeAheadOne(look, width, height, -1);
-            continue;
+        for (const float scale : sprites.expectedScales()) {
+            bakeAheadAt(look, scale);
         }
-        // Where it will be is not known: the tiles that a screen centred on its pivot shows.
+    }
+}
+
+void Rasterizer::bakeAheadAt(const SpriteLook& look, float scale) {
+    const float pixels = view_.pixelsPerUnit * scale;
+    if (!(pixels > 0) || !std::isfinite(pixels)) {
+        return;
+    }
+    const int width = std::max(1, static_cast<int>(std::lround(std::min(look.size.x * pixels, 1e7f))));
+    const int height = std::max(1, static_cast<int>(std::lround(std::min(look.size.y * pixels, 1e7f))));
+    if (static_cast<double>(width) * height <= kTiledPixels) {
+        bakeAheadOne(look, width, height, -1);
+        return;
+    }
+    // Where it will be is not known: a look up to a few screens large is baked whole, in its
+    // tiles; a larger one only in the tiles that a screen centred on its pivot shows.
+    int u0 = 0, u1 = width, v0 = 0, v1 = height;
+    if (static_cast<double>(width) * height > kWholeScreens * view_.width * view_.height) {
         const int left =
             static_cast<int>(std::lround(view_.width * 0.5f - look.pivot.x * static_cast<float>(width)));
         const int top = static_cast<int>(
             std::lround(view_.height * 0.5f - (1 - look.pivot.y) * static_cast<float>(height)));
-        const int u0 = std::max(0, -left);
-        const int u1 = std::min(width, static_cast<int>(view_.width) - left);
-        const int v0 = std::max(0, -top);
-        const int v1 = std::min(height, static_cast<int>(view_.height) - top);
-        const int across = (width + kTile - 1) / kTile;
-        for (int ty = v0 / kTile; v0 < v1 && ty <= (v1 - 1) / kTile; ++ty) {
-            for (int tx = u0 / kTile; u0 < u1 && tx <= (u1 - 1) / kTile; ++tx) {
-                bakeAheadOne(look, width, height, ty * across + tx);
-            }
+        u0 = std::max(0, -left);
+        u1 = std::min(width, static_cast<int>(view_.width) - left);
+        v0 = std::max(0, -top);
+        v1 = std::min(height, static_cast<int>(view_.height) - top);
+    }
+    const int across = (width + kTile - 1) / kTile;
+    for (int ty = v0 / kTile; v0 < v1 && ty <= (v1 - 1) / kTile; ++ty) {
+        for (int tx = u0 / kTile; u0 < u1 && tx <= (u1 - 1) / kTile; ++tx) {
+            bakeAheadOne(look, width, height, ty * across + tx);
         }
     }
 }

@@ -25,11 +25,13 @@
 // the picture is the same with that culling off.
 // The store forgets what has not been drawn for a while once it grows past its budget, the
 // looks of screens no longer shown first.
-// Threads: the bitmaps a frame finds missing are baked side by side, and the frame is drawn in
-// bands of rows side by side (engine/render/workers.h); the looks that the scene's sprite
-// catalog expects next (SpriteCatalog::expect) are baked ahead on threads of their own while
-// the frames go on, so the screen that shows them starts from a warm store. The picture is the
-// same whatever the threads.
+// Threads: the bitmaps a frame finds missing are baked side by side, a large one in strips of
+// rows, and the frame is drawn in bands of rows side by side (engine/render/workers.h); the
+// looks that the scene's sprite catalog expects next (SpriteCatalog::expect) are baked ahead,
+// at the scales it expects, on threads of their own while the frames go on, so the screen that
+// shows them starts from a warm store (a tiled look of up to a couple of screens whole, a
+// larger one where a screen centred on it shows it). The picture is the same whatever the
+// threads.
 // The cache assumes that a look does not change once drawn; clearCache() after changing one.
 
 #include <cstdint>
@@ -206,6 +208,8 @@ private:
     void bakeMissing();
     // Starts baking what the catalog expects next, at the size each look takes unscaled.
     void bakeAhead(const Scene& scene);
+    // At `scale` times its own size.
+    void bakeAheadAt(const SpriteLook& look, float scale);
     void bakeAheadOne(const SpriteLook& look, int width, int height, int tile);
     void adoptBakedAhead();
     void startThreads();
@@ -213,6 +217,11 @@ private:
 
     std::unordered_map<CacheKey, std::shared_ptr<Bake>, KeyHash, KeyEqual> pending_;
     std::vector<std::shared_ptr<Bake>> missing_;
+    struct Strip {
+        Bake* bake;
+        int index;
+    };
+    std::vector<Strip> strips_;  // of the missing bitmaps, baked side by side
     bool probing_ = false;
     std::uint64_t expectedVersion_ = 0;
     std::size_t cacheBudget_;

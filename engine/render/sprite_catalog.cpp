@@ -387,8 +387,9 @@ const std::vector<std::string>& SpriteCatalog::namesFrom(std::string_view source
     return it != bySource_.end() ? it->second : kNone;
 }
 
-void SpriteCatalog::expect(std::vector<std::string> names) {
+void SpriteCatalog::expect(std::vector<std::string> names, std::vector<float> scales) {
     expected_ = std::move(names);
+    expectedScales_ = std::move(scales);
     ++expectedVersion_;
 }
 

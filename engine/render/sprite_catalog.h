@@ -87,9 +87,12 @@ public:
     const std::vector<std::string>& namesFrom(std::string_view source) const;
 
     // The sprites about to be shown (the next screen's, while the current one fades out), so
-    // that a renderer bakes them ahead. Each call replaces the list and counts up the version.
-    void expect(std::vector<std::string> names);
+    // that a renderer bakes them ahead, each at each of `scales` times its own size (a screen
+    // that opens zoomed out shows its looks smaller). Each call replaces the list and counts
+    // up the version.
+    void expect(std::vector<std::string> names, std::vector<float> scales = {1.0f});
     const std::vector<std::string>& expected() const { return expected_; }
+    const std::vector<float>& expectedScales() const { return expectedScales_; }
     std::uint64_t expectedVersion() const { return expectedVersion_; }
 
 private:
@@ -108,6 +111,7 @@ private:
     mutable std::map<std::string, SpriteLook, std::less<>> defaults_;
     std::map<std::string, std::vector<std::string>, std::less<>> bySource_;
     std::vector<std::string> expected_;
+    std::vector<float> expectedScales_{1.0f};
     std::uint64_t expectedVersion_ = 0;
 };
 

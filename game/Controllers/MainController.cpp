@@ -4,6 +4,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_catalog.h"
 #include "engine/scene/scene.h"
+#include "game/Controllers/Fishing/FishingTemplate.h"
+#include "game/Controllers/HideAndSeek/HideAndSeekTemplate.h"
 #include "game/Controllers/PlayerPrefsController.h"
 #include "game/Controllers/ScreenBorders.h"
 #include "game/Core/GameCore.h"
@@ -164,9 +166,25 @@ engine::Routine MainController::FinishEffects() {
     co_await engine::seconds(1.6);
 }
 
+namespace {
+
+// The sizes a view's looks first show at, as multiples of their own.
+std::vector<float> FirstScalesOf(ViewsType type) {
+    switch (type) {
+        case ViewsType::Fishing:
+            return FishingFirstScales();
+        case ViewsType::HideAndSeek:
+            return HideAndSeekFirstScales();
+        default:
+            return {1};
+    }
+}
+
+}  // namespace
+
 void MainController::BakeAheadFor(ViewsType type) {
     engine::SpriteCatalog& sprites = scene().sprites();
-    sprites.expect(sprites.namesFrom(LooksFileOf(type)));
+    sprites.expect(sprites.namesFrom(LooksFileOf(type)), FirstScalesOf(type));
 }
 
 void MainController::StartDarkening() {

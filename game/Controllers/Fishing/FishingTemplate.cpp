@@ -361,6 +361,10 @@ void BuildBorders(GameObject& root, FishingController& view) {
 
 }  // namespace
 
+std::vector<float> FishingFirstScales() {
+    return {1, kGroupStartScale, kGroupStartScale * FishController::kSwimScale};
+}
+
 engine::Template FishingTemplate() {
     return engine::Template{"Fishing", [](GameObject& root) {
                                 root.addComponent<engine::AudioSource>();

@@ -56,6 +56,8 @@ constexpr float kCoverZ = -1.2f;
 constexpr float kWalkerZ = -2;
 constexpr float kFollowersBoatSideZ = -1.3f;  // world; 3.1 nearer while it sails
 constexpr float kFrontBushZ = -4.5f;
+// The figures of the child and the hiders, on their roots.
+constexpr float kFigureScale = 0.8f;
 constexpr float kBoatSideZ = -8;  // world
 constexpr float kParticleZ = -8;
 constexpr float kBlackZ = -9;
@@ -208,7 +210,7 @@ CharacterControllerHideSeek& AddHider(GameObject& parent, const FriendLook& look
     GameObject& front = AddSprite(hider, name + "_Front", "HideSeek" + name + "Front", {});
     GameObject& side = AddSprite(hider, name + "_Side", "HideSeek" + name + "Side", {});
     for (GameObject* figure : {&front, &side}) {
-        figure->transform().setLocalScale({0.8f, 0.8f, 0.8f});
+        figure->transform().setLocalScale({kFigureScale, kFigureScale, kFigureScale});
     }
     side.addComponent<engine::Animator>();
     side.setActive(false);
@@ -233,7 +235,7 @@ void BuildCharacters(GameObject& root, HideAndSeekController& view) {
     GameObject& front = AddSprite(child, "Panda_Front", "HideSeekPandaFront", {});
     GameObject& side = AddSprite(child, "Panda_Side", "HideSeekPandaSide", {});
     for (GameObject* figure : {&front, &side}) {
-        figure->transform().setLocalScale({0.8f, 0.8f, 0.1f});
+        figure->transform().setLocalScale({kFigureScale, kFigureScale, 0.1f});
     }
     side.addComponent<engine::Animator>();
     side.setActive(false);
@@ -294,6 +296,10 @@ std::vector<engine::AudioClip> Clips() {
 }
 
 }  // namespace
+
+std::vector<float> HideAndSeekFirstScales() {
+    return {1, kFigureScale};
+}
 
 engine::Template HideAndSeekTemplate() {
     return engine::Template{"HideAndSeek", [](GameObject& root) {

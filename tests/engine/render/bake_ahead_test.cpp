@@ -35,7 +35,9 @@ protected:
                               "sprite Glass 6 4\n  roundrect 0 0 1 1 radius=0.5 fill=#ffffff60 line=#000000 "
                               "width=0.2\n"
                               "sprite Tag 4 2\n  rect 0 0 1 1 fill=#ffffff\n  label \"Hi\" color=#000000\n"
-                              "sprite Ball 2 2\n  ellipse 0 0 1 1 fill=#ff8800\n",
+                              "sprite Ball 2 2\n  ellipse 0 0 1 1 fill=#ff8800\n"
+                              "sprite Sign 12 6\n  polygon 0,0 1,0.2 0.8,1 fill=#aa6633 line=#000000\n"
+                              "  label \"Camp\" color=#ffffff at=0.5,0.35\n",
                               "scenery.looks")
                         .empty());
     }
@@ -112,7 +114,8 @@ TEST_F(BakeAheadTest, DrawsTheSamePixelsOnAnyNumberOfThreads) {
 
 // The looks that the catalog expects are baked before anything shows them, at the size they
 // take unscaled: the first frame that shows them bakes nothing more of them and draws what a
-// cold store draws.
+// cold store draws (which bakes a large look in strips side by side: the sign's label crosses
+// from one strip into the next).
 TEST_F(BakeAheadTest, BakesTheExpectedLooksBeforeTheyShow) {
     Rasterizer warmed;
     draw(warmed);
@@ -120,12 +123,31 @@ TEST_F(BakeAheadTest, BakesTheExpectedLooksBeforeTheyShow) {
     scene.sprites().expect(scene.sprites().namesFrom("scenery.looks"));
     draw(warmed);
     warmed.finishBakingAhead();
-    for (const char* look : {"Sky", "Hill", "Glass", "Tag", "Ball"}) {
+    for (const char* look : {"Sky", "Hill", "Glass", "Tag", "Ball", "Sign"}) {
         EXPECT_TRUE(warmed.holds(look)) << look;
     }
     sprite("Sky", {0, 0, 0}, -10);
     sprite("Hill", {-4, -4, 0}, -4);
     sprite("Glass", {-2, 1, 0}, -1);
+    sprite("Sign", {2, -1, 0}, 0);
+    const std::size_t bytes = warmed.cachedBytes();
+    const Image first = draw(warmed);
+    EXPECT_EQ(warmed.cachedBytes(), bytes) << "nothing left to bake";
+    Rasterizer cold;
+    EXPECT_TRUE(same(first, draw(cold)));
+}
+
+// A screen that opens zoomed out shows its looks smaller: they are baked ahead at the scales
+// expected, and the first frame that shows them that small bakes nothing more.
+TEST_F(BakeAheadTest, BakesTheExpectedLooksAtEachScaleExpected) {
+    Rasterizer warmed;
+    draw(warmed);
+    scene.sprites().expect({"Sky", "Ball"}, {1, 0.5f});
+    draw(warmed);
+    warmed.finishBakingAhead();
+    sprite("Sky", {0, 0, 0}, -10).transform().setLocalScale({0.5f, 0.5f, 1});
+    sprite("Ball", {3, 1, 0}, 0);
+    sprite("Ball", {-3, 1, 0}, 0).transform().setLocalScale({0.5f, 0.5f, 1});
     const std::size_t bytes = warmed.cachedBytes();
     const Image first = draw(warmed);
     EXPECT_EQ(warmed.cachedBytes(), bytes) << "nothing left to bake";

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/render/sprite_catalog.h"
+#include "game/Controllers/Fishing/FishingTemplate.h"
 #include "game/Controllers/PlayerPrefsController.h"
 
 namespace camp {
@@ -26,6 +27,15 @@ TEST_F(BakeAheadOnTheFadeTest, AFullSwitchExpectsTheNewViewsLooksBeforeItDarkens
     EXPECT_LT(fadeAlpha(), 0.001f) << "asked before the fade starts";
     const auto& expected = scene().sprites().expected();
     EXPECT_NE(std::find(expected.begin(), expected.end(), "BoardingSky"), expected.end());
+}
+
+// Fishing opens zoomed out: its looks are baked at the sizes its first frame shows them.
+TEST_F(BakeAheadOnTheFadeTest, ASwitchToFishingExpectsItsLooksZoomedOut) {
+    open(ViewsType::GatheringThings);
+    placeholder("GatheringThings(Clone)").GoTo(ViewsType::Fishing);
+    driver.frames(1);
+    EXPECT_TRUE(Expects(scene().sprites(), ViewsType::Fishing));
+    EXPECT_EQ(scene().sprites().expectedScales(), FishingFirstScales());
 }
 
 TEST_F(BakeAheadOnTheFadeTest, TheQuickReturnExpectsTheMap) {
