@@ -10,28 +10,13 @@
 #include "game/Services/Ads/Notifiers/Notifier.h"
 #include "game/Services/Ads/Platforms/Android/ClientAndroid.h"
 #include "game/Services/Ads/Platforms/Dummy/AdUnitsDummy.h"
+#include "game/Services/Waiting.h"
 
 namespace Marn::Ads::Platforms {
 
 namespace {
 
 constexpr std::string_view kHexDigits = "0123456789ABCDEF";
-
-// Runs a waiting callback once. From a copy, so that the callback may replace the field while
-// it runs; the field is emptied after it all the same.
-template <class Callback, class... Args>
-void RunWaiting(Callback& waiting, Args&&... args) {
-    if (waiting) {
-        const Callback callback = waiting;
-        callback(std::forward<Args>(args)...);
-        waiting = nullptr;
-    }
-}
-
-engine::OsServices* Os() {
-    engine::Scene* scene = engine::Scene::current();
-    return scene != nullptr ? &scene->platform().os() : nullptr;
-}
 
 }  // namespace
 
@@ -58,7 +43,7 @@ bool Platform::InitPlatform(dg_OnBannerHeight _onBannerHeight, bool _isClienIDUs
                             const std::string& _packageName, int _contentRating, bool _isTesting,
                             int _eStoreType) {
     mDel_onBannerHeight = std::move(_onBannerHeight);
-    const engine::OsServices* os = Os();
+    const engine::OsServices* os = SceneOs();
     const int language = os != nullptr ? os->systemLanguage() : engine::kUnlistedLanguage;
     if (mi_client) {
         return false;
@@ -122,7 +107,7 @@ void Platform::SetAdUnitData(bool _isTesting, engine::GameObject& _objMarnAdsMan
     mi_client->AddNetworkFacebook(AdUnitIds::Of(units->m_facebookAds));
     mi_client->AddNetworkKemboAds(AdUnitIds::Of(units->m_kemboAds));
     mi_client->AddNetworkAppLovin(AdUnitIds::Of(units->m_appLovinAds));
-    const engine::OsServices* os = Os();
+    const engine::OsServices* os = SceneOs();
     if (os != nullptr && os->deviceKind() == engine::DeviceKind::Android) {
         if (const IAdUnitsData* huAds = units->GetHuAds()) {
             mi_client->AddNetworkHuAds(AdUnitIds::Of(*huAds));

@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "game/Services/Extra/MarnExtra.h"
 #include "game/Services/Extra/Platforms/Android/ClientAndroid.h"
+#include "game/Services/Waiting.h"
 
 namespace Marn::Extra::Platforms {
 
@@ -16,22 +17,6 @@ constexpr int kToastLong = 0;
 // Rate results: up to this the analytics hear it; from kGoodRating on the store page opens too.
 constexpr int kLastAnalysedRating = 98;
 constexpr int kGoodRating = 4;
-
-// Runs a waiting callback once. From a copy, so that the callback may replace the field while
-// it runs; the field is emptied after it all the same.
-template <class Callback, class... Args>
-void RunWaiting(Callback& waiting, Args&&... args) {
-    if (waiting) {
-        const Callback callback = waiting;
-        callback(std::forward<Args>(args)...);
-        waiting = nullptr;
-    }
-}
-
-engine::OsServices* Os() {
-    engine::Scene* scene = engine::Scene::current();
-    return scene != nullptr ? &scene->platform().os() : nullptr;
-}
 
 }  // namespace
 
@@ -123,7 +108,7 @@ void Platform::ShowRequestPermissionMicrophone() {
 }
 
 bool Platform::AppTryQuit() {
-    const engine::OsServices* os = Os();
+    const engine::OsServices* os = SceneOs();
     return mi_client->AppTryQuit(os != nullptr ? os->systemLanguage() : engine::kUnlistedLanguage);
 }
 
@@ -154,7 +139,7 @@ void Platform::OnAppTryQuit(EButtonResponse _eButtonResponse) {
 }
 
 void Platform::OpenUrl(std::string_view what, const std::string& url) {
-    engine::OsServices* os = Os();
+    engine::OsServices* os = SceneOs();
     if (url.empty() || os == nullptr) {
         return;
     }
