@@ -301,7 +301,7 @@ void Rasterizer::draw(const Scene& scene, Image& image) {
             rows.replay(steps_, culling_ ? &occlusion_ : nullptr);
         });
     }
-    {  // 6. the GUI over everything
+    {  // 5. the GUI over everything
         drawTriangles(scene.guiDrawList(), image);
     }
     forgetOld();

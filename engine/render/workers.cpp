@@ -35,9 +35,10 @@ bool Workers::helpBatch(std::unique_lock<std::mutex>& lock) {
     bool helped = false;
     while (batch_ != nullptr && batchNext_ < batchSize_) {
         const int part = batchNext_++;
-        const std::function<void(int)>& f = *batch_;
+        const void* callable = batch_;
+        const PartCall call = batchCall_;
         lock.unlock();
-        f(part);
+        call(callable, part);
         lock.lock();
         helped = true;
         if (--batchLeft_ == 0) {
@@ -47,18 +48,19 @@ bool Workers::helpBatch(std::unique_lock<std::mutex>& lock) {
     return helped;
 }
 
-void Workers::forEach(int n, const std::function<void(int)>& f) {
+void Workers::runBatch(int n, const void* callable, PartCall call) {
     if (n <= 0) {
         return;
     }
     if (threads_.empty() || n == 1) {
         for (int i = 0; i < n; ++i) {
-            f(i);
+            call(callable, i);
         }
         return;
     }
     std::unique_lock lock(mutex_);
-    batch_ = &f;
+    batch_ = callable;
+    batchCall_ = call;
     batchSize_ = n;
     batchNext_ = 0;
     batchLeft_ = n;
@@ -66,6 +68,7 @@ void Workers::forEach(int n, const std::function<void(int)>& f) {
     helpBatch(lock);
     batchDone_.wait(lock, [this] { return batchLeft_ == 0; });
     batch_ = nullptr;
+    batchCall_ = nullptr;
 }
 
 void Workers::post(std::function<void()> f) {

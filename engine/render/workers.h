@@ -26,13 +26,19 @@ public:
     int threads() const { return static_cast<int>(threads_.size()); }
 
     // Runs f(0) .. f(n - 1) over the threads and the caller; returns once every one is done.
-    // One caller at a time.
-    void forEach(int n, const std::function<void(int)>& f);
+    // One caller at a time. f is called where it stands, never copied: a frame's batch
+    // allocates nothing.
+    template <class F>
+    void forEach(int n, const F& f) {
+        runBatch(n, &f, [](const void* callable, int part) { (*static_cast<const F*>(callable))(part); });
+    }
     // Runs f on a thread later (on the caller at once when there are none). Queued jobs run in
     // the order posted; the threads take forEach's parts first.
     void post(std::function<void()> f);
 
 private:
+    using PartCall = void (*)(const void* callable, int part);
+    void runBatch(int n, const void* callable, PartCall call);
     void run(const std::stop_token& stop, bool background);
     // Takes and runs parts of the current forEach while any are left; false when none were.
     bool helpBatch(std::unique_lock<std::mutex>& lock);
@@ -41,7 +47,8 @@ private:
     std::condition_variable_any wake_;
     std::condition_variable batchDone_;
     std::deque<std::function<void()>> jobs_;
-    const std::function<void(int)>* batch_ = nullptr;
+    const void* batch_ = nullptr;  // the callable of the current forEach
+    PartCall batchCall_ = nullptr;
     int batchSize_ = 0;
     int batchNext_ = 0;
     int batchLeft_ = 0;
