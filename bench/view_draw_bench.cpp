@@ -7,8 +7,9 @@
 // rasterizer draws in bands on its threads, so read the wall clock (Time), not the CPU column
 // (the calling thread's share); BM_ViewFrameOneThread draws on the caller alone.
 // The switch's frames come at 60 Hz, as a window shows them, while the new view's looks bake
-// ahead: `first_min_ms` and `first_median_ms` are the new view's first frame over the
-// iterations, `worst_ms` the slowest frame from the first darkening one to that first frame.
+// ahead: Time, `first_min_ms` and `first_median_ms` are the new view's first frame over the
+// iterations, `worst_ms` the slowest frame from the tap until the fade has cleared, and
+// `worst_x_median` that frame over the new view's median frame once the switch is over.
 // With --benchmark_repetitions=N each figure also gets its min and median over the runs.
 
 #include <benchmark/benchmark.h>
@@ -25,6 +26,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/image.h"
 #include "engine/render/rasterizer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/testing/driver.h"
 #include "game/Game.h"
 #include "game/Scenes/MainScene.h"
@@ -217,46 +219,63 @@ void FadingFrame(benchmark::State& state, camp::ViewsType view, ScreenSize size)
     DrawAgainstPixman(state, game, size);
 }
 
-// Each iteration a fresh game: a second of the menu, then the menu drawn through the fade to
-// black (not timed), then the first frame that shows the new view (timed).
+// Each iteration a fresh game: a second of the menu, then every frame of the switch at 60 Hz
+// from the tap until the fade has cleared off the new view, then a second of the new view.
+// Time is the new view's first frame; `worst_x_median` the slowest frame of the switch over the
+// median frame of the second after it.
 void FirstFrameAfterSwitch(benchmark::State& state, camp::ViewsType view, ScreenSize size) {
     const std::string path = camp::testing::ViewPath(view);
     double worst = 0;
+    double worstOverMedian = 0;
     std::vector<double> firsts;
+    std::vector<double> after;
     for (auto _ : state) {
-        state.PauseTiming();
         auto game = std::make_unique<Game>(size);
         engine::Image image(size.width, size.height);
         engine::Rasterizer rasterizer;
-        // The menu as a player sees it before the tap: a second of it, its buttons pulsing.
-        for (int i = 0; i < 60; ++i) {
-            rasterizer.draw(game->driver.scene(), image);
-            game->driver.frames(1);
-        }
-        camp::testing::StartSwitchTo(game->driver, view);
-        while (game->driver.find(path) == nullptr) {
+        const engine::SpriteRenderer& fade =
+            *game->driver.get("Main Camera/BackgroundBlack").getComponent<engine::SpriteRenderer>();
+        // Draws a frame, returns its time, and waits out the rest of a 60 Hz frame.
+        const auto frame = [&] {
             const double start = seconds();
             rasterizer.draw(game->driver.scene(), image);
-            worst = std::max(worst, seconds() - start);
+            benchmark::DoNotOptimize(image.data());
+            const double took = seconds() - start;
             game->driver.frames(1);
-            std::this_thread::sleep_until(
-                std::chrono::steady_clock::now() +
-                std::chrono::duration<double>(std::max(0.0, start + 1.0 / 60 - seconds())));
+            std::this_thread::sleep_until(std::chrono::steady_clock::now() +
+                                          std::chrono::duration<double>(std::max(0.0, 1.0 / 60 - took)));
+            return took;
+        };
+        // The menu as a player sees it before the tap: a second of it, its buttons pulsing.
+        for (int i = 0; i < 60; ++i) {
+            frame();
         }
-        state.ResumeTiming();
-        const double start = seconds();
-        rasterizer.draw(game->driver.scene(), image);
-        benchmark::DoNotOptimize(image.data());
-        worst = std::max(worst, seconds() - start);
-        firsts.push_back(seconds() - start);
-        state.PauseTiming();
-        game.reset();
-        state.ResumeTiming();
+        camp::testing::StartSwitchTo(game->driver, view);
+        double slowest = 0;
+        while (game->driver.find(path) == nullptr) {
+            slowest = std::max(slowest, frame());
+        }
+        const double first = frame();
+        slowest = std::max(slowest, first);
+        firsts.push_back(first);
+        state.SetIterationTime(first);
+        // The fade's alpha only nears 0; it is gone once it rounds to 0 in 8 bits.
+        while (fade.color().a >= 0.5f / 255) {
+            slowest = std::max(slowest, frame());
+        }
+        after.clear();
+        for (int i = 0; i < 60; ++i) {
+            after.push_back(frame());
+        }
+        std::sort(after.begin(), after.end());
+        worst = std::max(worst, slowest);
+        worstOverMedian = std::max(worstOverMedian, slowest / after[after.size() / 2]);
     }
     std::sort(firsts.begin(), firsts.end());
     state.counters["first_min_ms"] = firsts.front() * 1e3;
     state.counters["first_median_ms"] = firsts[firsts.size() / 2] * 1e3;
     state.counters["worst_ms"] = worst * 1e3;
+    state.counters["worst_x_median"] = worstOverMedian;
 }
 
 double Min(const std::vector<double>& v) {
@@ -275,7 +294,7 @@ const bool kRegistered = [] {
                                          view, size)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(3)
-                ->UseRealTime()
+                ->UseManualTime()
                 ->ComputeStatistics("min", Min);
         }
     }

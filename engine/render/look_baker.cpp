@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -36,25 +37,71 @@ float ellipseDistance(Vector2 p, Vector2 centre, Vector2 half) {
     return k0 * (k0 - 1.0f) / k1;
 }
 
-float polygonDistance(Vector2 p, const std::vector<Vector2>& v) {
-    float d = Vector2::dot(p - v[0], p - v[0]);
-    float sign = 1;
-    for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
-        const Vector2 e = v[j] - v[i];
-        const Vector2 w = p - v[i];
-        const float len = Vector2::dot(e, e);
-        const float t = len > 0 ? std::clamp(Vector2::dot(w, e) / len, 0.0f, 1.0f) : 0.0f;
-        const Vector2 b = w - e * t;
-        d = std::min(d, Vector2::dot(b, b));
-        const bool c1 = p.y >= v[i].y;
-        const bool c2 = p.y < v[j].y;
-        const bool c3 = e.x * w.y > e.y * w.x;
-        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) {
-            sign = -sign;
+// A polygon's signed distance, row by row: the edges that cross a row decide inside or
+// outside, and only edges within `reach` of a point can be nearer than `reach`. Farther, the
+// distance is only an upper bound, which is all a caller that saturates beyond `reach` needs;
+// nearer, it is the exact distance over every edge, in the same arithmetic.
+class PolygonRows {
+public:
+    PolygonRows(const std::vector<Vector2>& v, float reach) : v_(v), reach_(reach) {
+        for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
+            edges_.push_back({i, j, std::min(v[i].x, v[j].x) - reach, std::max(v[i].x, v[j].x) + reach,
+                              std::min(v[i].y, v[j].y) - reach, std::max(v[i].y, v[j].y) + reach});
         }
     }
-    return sign * std::sqrt(d);
-}
+
+    void startRow(float y) {
+        crossing_.clear();
+        near_.clear();
+        for (const Edge& e : edges_) {
+            const bool c1 = y >= v_[e.i].y;
+            const bool c2 = y < v_[e.j].y;
+            if (c1 == c2) {
+                crossing_.push_back(&e);
+            }
+            if (y >= e.y0 && y <= e.y1) {
+                near_.push_back(&e);
+            }
+        }
+    }
+
+    float distance(Vector2 p) const {
+        float d = Vector2::dot(p - v_[0], p - v_[0]);
+        for (const Edge* edge : near_) {
+            if (p.x < edge->x0 || p.x > edge->x1) {
+                continue;
+            }
+            const Vector2 e = v_[edge->j] - v_[edge->i];
+            const Vector2 w = p - v_[edge->i];
+            const float len = Vector2::dot(e, e);
+            const float t = len > 0 ? std::clamp(Vector2::dot(w, e) / len, 0.0f, 1.0f) : 0.0f;
+            const Vector2 b = w - e * t;
+            d = std::min(d, Vector2::dot(b, b));
+        }
+        float sign = 1;
+        for (const Edge* edge : crossing_) {
+            const Vector2 e = v_[edge->j] - v_[edge->i];
+            const Vector2 w = p - v_[edge->i];
+            const bool c1 = p.y >= v_[edge->i].y;
+            const bool c3 = e.x * w.y > e.y * w.x;
+            if (c3 == c1) {
+                sign = -sign;
+            }
+        }
+        return sign * std::sqrt(d);
+    }
+
+private:
+    struct Edge {
+        std::size_t i, j;
+        float x0, x1, y0, y1;  // its box, grown by the reach
+    };
+    const std::vector<Vector2>& v_;
+    float reach_;
+    std::vector<Edge> edges_;
+    std::vector<const Edge*> crossing_;
+    std::vector<const Edge*> near_;
+};
 
 float edge(float distancePixels) {
     return std::clamp(0.5f - distancePixels, 0.0f, 1.0f);
@@ -169,7 +216,15 @@ void drawShape(Bitmap& bitmap, const Frame& f, const SpriteLayer& layer) {
         fillHardRect(bitmap, f, centre, half, layer.hasFill ? fill : Rgba8{}, x0, x1, y0, y1);
         return;
     }
+    // Beyond a pixel past the outline's inner edge, coverage is whole or none.
+    std::optional<PolygonRows> polygon;
+    if (layer.kind == SpriteLayer::Kind::Polygon) {
+        polygon.emplace(points, (lineWidth + 2.0f) / f.pixelsPerUnit);
+    }
     for (int y = y0; y <= y1; ++y) {
+        if (polygon) {
+            polygon->startRow(f.local(x0, y).y);
+        }
         for (int x = x0; x <= x1; ++x) {
             const Vector2 p = f.local(x, y);
             float d = 0;
@@ -184,7 +239,7 @@ void drawShape(Bitmap& bitmap, const Frame& f, const SpriteLayer& layer) {
                     d = ellipseDistance(p, centre, half);
                     break;
                 case SpriteLayer::Kind::Polygon:
-                    d = polygonDistance(p, points);
+                    d = polygon->distance(p);
                     break;
                 case SpriteLayer::Kind::Label:
                     return;

@@ -115,8 +115,10 @@ struct Rasterizer::Bake {
     std::mutex mutex;
     std::condition_variable baked;
     Bitmap bitmap;
-    bool wanted = false;         // in this draw's missing_
-    std::vector<Bitmap> strips;  // while a draw bakes it in strips
+    bool keepUntilDrawn = false;  // baked ahead: kept over the budget until first drawn
+    std::int64_t lateFrom = 0;    // the draw that asked for it late, if one did
+    bool wanted = false;          // in this draw's missing_
+    std::vector<Bitmap> strips;   // while a draw bakes it in strips
 
     // Whether this thread is the one to bake it.
     bool claim() {
@@ -236,6 +238,7 @@ bool Rasterizer::holds(std::string_view look) const {
 
 void Rasterizer::draw(const Scene& scene, Image& image) {
     ++drawCount_;
+    sceneFrame_ = scene.frame();
     startThreads();
     adoptBakedAhead();
     Canvas canvas(image);
@@ -580,7 +583,7 @@ void Rasterizer::drawLook(Canvas& canvas, const SpriteLook& look, const void* wh
     const int wanted = w;
     const int wantedHeight = h;
     fitOneBitmap(w, h);
-    const Bitmap* bitmap = bakedLook(look, w, h);
+    const Bitmap* bitmap = shownLook(look, who, w, h);
     if (bitmap == nullptr) {
         return;
     }
@@ -761,6 +764,51 @@ const Bitmap* Rasterizer::bakedLook(const SpriteLook& look, int width, int heigh
                  [&] { return lookBake(look, width, height, tile); });
 }
 
+const Bitmap* Rasterizer::shownLook(const SpriteLook& look, const void* who, int& width, int& height) {
+    SizeHistory& h = histories_[who];
+    if (h.shownAt != drawCount_) {  // the first pass over this draw chooses
+        const bool drawnJustBefore = h.shownAt > 0 && h.shownFrame >= sceneFrame_ - 1;
+        h.shownAt = drawCount_;
+        h.shownFrame = sceneFrame_;
+        const bool grownOrShrunk = drawnJustBefore && (width != h.askedWidth || height != h.askedHeight);
+        // Up to twice as large or small: sampled further, the old bitmap would show blurred.
+        const auto near = [](int a, int b) { return a <= 2 * b && b <= 2 * a; };
+        if (grownOrShrunk && near(width, h.askedWidth) && near(height, h.askedHeight) &&
+            !readyBy({look.name, width, height, false, -1}, drawCount_ - 1) &&
+            readyBy({look.name, h.askedWidth, h.askedHeight, false, -1}, drawCount_ - 1)) {
+            bakeLate(look, width, height);
+            h.shownWidth = h.askedWidth;
+            h.shownHeight = h.askedHeight;
+        } else {
+            h.shownWidth = width;
+            h.shownHeight = height;
+        }
+        h.askedWidth = width;
+        h.askedHeight = height;
+    }
+    width = h.shownWidth;
+    height = h.shownHeight;
+    return bakedLook(look, width, height);
+}
+
+bool Rasterizer::readyBy(const KeyView& key, std::int64_t draw) const {
+    if (cache_.contains(key)) {
+        return true;
+    }
+    const auto it = pending_.find(key);
+    return it != pending_.end() && it->second->lateFrom <= draw;
+}
+
+void Rasterizer::bakeLate(const SpriteLook& look, int width, int height) {
+    if (pending_.contains(KeyView{look.name, width, height, false, -1})) {
+        return;  // another drawer of this draw asked for it late already
+    }
+    std::shared_ptr<Bake> bake = lookBake(look, width, height, -1);
+    bake->lateFrom = drawCount_;
+    pending_.emplace(bake->key, bake);
+    bakeWorkers_->post([bake] { bake->tryBake(); });
+}
+
 const Bitmap* Rasterizer::bakedText(std::string_view text, int lineHeight) {
     return baked({text, lineHeight, 0, true}, [&] {
         auto bake = std::make_shared<Bake>();
@@ -769,7 +817,8 @@ const Bitmap* Rasterizer::bakedText(std::string_view text, int lineHeight) {
     });
 }
 
-const Bitmap* Rasterizer::baked(const KeyView& key, const std::function<std::shared_ptr<Bake>()>& make) {
+template <typename MakeBake>
+const Bitmap* Rasterizer::baked(const KeyView& key, const MakeBake& make) {
     if (const auto it = cache_.find(key); it != cache_.end()) {
         it->second.lastUsed = drawCount_;
         it->second.expected = false;
@@ -842,7 +891,7 @@ void Rasterizer::adoptBakedAhead() {
             auto [at, added] = cache_.try_emplace(bake->key);
             if (added) {
                 at->second.bitmap = std::move(bake->bitmap);
-                at->second.expected = true;
+                at->second.expected = bake->keepUntilDrawn;
                 at->second.lastUsed = drawCount_;
                 cachedBytes_ += at->second.bitmap.byteSize();
             }
@@ -920,6 +969,7 @@ void Rasterizer::bakeAheadOne(const SpriteLook& look, int width, int height, int
         return;
     }
     std::shared_ptr<Bake> bake = lookBake(look, width, height, tile);
+    bake->keepUntilDrawn = true;
     pending_.emplace(bake->key, bake);
     bakeWorkers_->post([bake] { bake->tryBake(); });
 }

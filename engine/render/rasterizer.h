@@ -19,11 +19,14 @@
 // Speed: each look is baked once per pixel size (engine/render/look_baker.h) and kept, and
 // drawn by copying or sampling that bitmap; a renderer whose size keeps changing is baked at
 // stepped sizes and sampled, so a pulsing button does not bake every frame. Texts likewise.
-// A look drawn one-to-one that is larger than a tile is baked in tiles, and only the tiles on
-// the picture, so a look larger than the screen costs what the screen shows of it.
-// Pixels that a later opaque draw paints over are neither cleared nor drawn (occlusion.h);
-// the picture is the same with that culling off.
-// The store forgets what has not been drawn for a while once it grows past its budget, the
+// A renderer drawn on the frame before whose new size is not baked yet shows, for that one
+// draw, the bitmap of the size it showed last, sampled at the new size, while the new size bakes on the
+// threads that bake ahead; its next draw takes the new bitmap, waiting for it if need be. So a look growing
+// or shrinking does not stall the frame on its bake, and which bitmap shows depends on the draws alone, never
+// on the threads' timing. A look drawn one-to-one that is larger than a tile is baked in tiles, and only the
+// tiles on the picture, so a look larger than the screen costs what the screen shows of it. Pixels that a
+// later opaque draw paints over are neither cleared nor drawn (occlusion.h); the picture is the same with
+// that culling off. The store forgets what has not been drawn for a while once it grows past its budget, the
 // looks of screens no longer shown first.
 // Threads: the bitmaps a frame finds missing are baked side by side, a large one in strips of
 // rows, and the frame is drawn in bands of rows side by side (engine/render/workers.h); the
@@ -164,6 +167,12 @@ private:
         std::int64_t lastSeen = 0;
         int bakedWidth = 0;  // what this draw chose, for the second pass over the same draw
         int bakedHeight = 0;
+        std::int64_t shownAt = 0;     // the draw that chose the bitmap below
+        std::int64_t shownFrame = 0;  // and the scene's frame it drew
+        int shownWidth = 0;           // the bitmap's size that draw shows
+        int shownHeight = 0;
+        int askedWidth = 0;  // the size last asked for: shown, or baking since
+        int askedHeight = 0;
     };
 
     static KeyView view(const KeyView& k) { return k; }
@@ -200,8 +209,17 @@ private:
     // The bitmap from the store, baked now when it is not there; while probing, nullptr for
     // one not baked yet, which is baked with the others after the probe.
     const Bitmap* bakedLook(const SpriteLook& look, int width, int height, int tile = -1);
+    // What a drawer shows of a look it asks for at width x height: that bitmap, or while it
+    // bakes late, the one of the size the drawer last asked for (width and height become its
+    // size).
+    const Bitmap* shownLook(const SpriteLook& look, const void* who, int& width, int& height);
+    // Whether the store has that bitmap, or is baking it from a draw up to `draw` (so the
+    // drawers that want a bitmap another drawer of this draw asked for late show what they
+    // showed before, too).
+    bool readyBy(const KeyView& key, std::int64_t draw) const;
     const Bitmap* bakedText(std::string_view text, int lineHeight);
-    const Bitmap* baked(const KeyView& key, const std::function<std::shared_ptr<Bake>()>& make);
+    template <typename MakeBake>
+    const Bitmap* baked(const KeyView& key, const MakeBake& make);
     std::shared_ptr<Bake> lookBake(const SpriteLook& look, int width, int height, int tile) const;
     // Moves a finished bake from pending_ into the store.
     const Bitmap& adopt(const std::shared_ptr<Bake>& bake);
@@ -211,6 +229,8 @@ private:
     // At `scale` times its own size.
     void bakeAheadAt(const SpriteLook& look, float scale);
     void bakeAheadOne(const SpriteLook& look, int width, int height, int tile);
+    // On the threads that bake ahead, not kept past the budget as looks baked ahead are.
+    void bakeLate(const SpriteLook& look, int width, int height);
     void adoptBakedAhead();
     void startThreads();
     void forgetOld();
@@ -234,6 +254,7 @@ private:
     std::unordered_map<const void*, SizeHistory> histories_;
     std::size_t cachedBytes_ = 0;
     std::int64_t drawCount_ = 0;
+    std::int64_t sceneFrame_ = 0;  // the frame of the scene this draw shows
 
     // Per draw; kept to reuse their storage.
     std::vector<Item> items_;

@@ -181,5 +181,39 @@ TEST_F(BakeAheadTest, ForgetsTheLooksNoLongerShownFirst) {
     EXPECT_FALSE(rasterizer.holds("Tag")) << "no longer expected";
 }
 
+// A look that grows or shrinks shows the bitmap it showed last, sampled, for one draw while
+// the new size bakes on the threads that bake ahead; the next draw shows the new size. Which
+// one shows depends on the draws alone, so one thread and many draw the same pixels. A look
+// not drawn on the frame before shows its new size at once.
+TEST_F(BakeAheadTest, AGrowingLookShowsItsLastSizeForOneDrawWhileTheNewOneBakes) {
+    SpriteRenderer& ball = sprite("Ball", {0, 0, 0}, 0);  // 2 units, 36 pixels
+    Rasterizer alone;
+    alone.setThreads(0, 1);
+    Rasterizer many;
+    many.setThreads(3, 2);
+    std::vector<CanvasDraw> log;
+    const auto shownWidth = [&](Rasterizer& rasterizer, Image& image) {
+        log.clear();
+        rasterizer.setDrawLog(&log);
+        image = draw(rasterizer);
+        rasterizer.setDrawLog(nullptr);
+        return log.size() == 1 && log[0].bitmap != nullptr ? log[0].bitmap->width() : -1;
+    };
+    const struct {
+        float scale;
+        int frames;  // before the draw
+        int shown;
+    } draws[] = {{1, 0, 36}, {1.25f, 1, 36}, {1.25f, 1, 45}, {1.75f, 5, 63}};
+    for (const auto& d : draws) {
+        ball.transform().setLocalScale({d.scale, d.scale, 1});
+        driver.frames(d.frames);
+        Image one(1, 1);
+        Image more(1, 1);
+        EXPECT_EQ(shownWidth(alone, one), d.shown) << "one thread, scale " << d.scale;
+        EXPECT_EQ(shownWidth(many, more), d.shown) << "threads, scale " << d.scale;
+        EXPECT_TRUE(same(one, more)) << "scale " << d.scale;
+    }
+}
+
 }  // namespace
 }  // namespace engine
