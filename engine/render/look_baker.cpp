@@ -43,7 +43,7 @@ float ellipseDistance(Vector2 p, Vector2 centre, Vector2 half) {
 // nearer, it is the exact distance over every edge, in the same arithmetic.
 class PolygonRows {
 public:
-    PolygonRows(const std::vector<Vector2>& v, float reach) : v_(v), reach_(reach) {
+    PolygonRows(const std::vector<Vector2>& v, float reach) : v_(v) {
         for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
             edges_.push_back({i, j, std::min(v[i].x, v[j].x) - reach, std::max(v[i].x, v[j].x) + reach,
                               std::min(v[i].y, v[j].y) - reach, std::max(v[i].y, v[j].y) + reach});
@@ -97,7 +97,6 @@ private:
         float x0, x1, y0, y1;  // its box, grown by the reach
     };
     const std::vector<Vector2>& v_;
-    float reach_;
     std::vector<Edge> edges_;
     std::vector<const Edge*> crossing_;
     std::vector<const Edge*> near_;
