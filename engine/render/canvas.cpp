@@ -1,6 +1,7 @@
 #include "engine/render/canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 
@@ -366,6 +367,56 @@ void Canvas::forPainted(int y, int x0, int x1, F&& f) const {
     }
 }
 
+namespace {
+
+// For a row of a draw scaled along the image's axes, unmirrored: the pixels of [a, b) whose
+// four samples all lie in runs of `kind` in both content rows the row samples (paddedRow - 1
+// and paddedRow), passed left to right as spans f(from, to). Pixel x samples content columns
+// (s >> 16) - 1 and s >> 16, with s = sa + ds * (x - a).
+template <class F>
+void forSampledRuns(const Bitmap& bitmap, Bitmap::Run::Kind kind, int a, int b, std::int64_t sa,
+                    std::int64_t ds, int paddedRow, F&& f) {
+    if (ds <= 0 || paddedRow < 1 || paddedRow >= bitmap.height()) {
+        return;
+    }
+    const auto ceilDiv = [](std::int64_t n, std::int64_t d) { return n >= 0 ? (n + d - 1) / d : -(-n / d); };
+    const auto floorDiv = [](std::int64_t n, std::int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); };
+    const std::span<const Bitmap::Run> above = bitmap.runs(paddedRow - 1);
+    const std::span<const Bitmap::Run> below = bitmap.runs(paddedRow);
+    std::size_t i = 0, j = 0;
+    while (i < above.size() && j < below.size()) {
+        const Bitmap::Run& r = above[i];
+        const Bitmap::Run& q = below[j];
+        if (r.kind != kind) {
+            ++i;
+            continue;
+        }
+        if (q.kind != kind) {
+            ++j;
+            continue;
+        }
+        // Columns [c0, c1) of that kind in both rows: s from (c0 + 1) << 16 to (c1 << 16) - 1.
+        const int c0 = std::max(r.start, q.start);
+        const int c1 = std::min(r.start + r.length, q.start + q.length);
+        if (c0 < c1) {
+            const std::int64_t from = a + ceilDiv((std::int64_t{c0 + 1} << 16) - sa, ds);
+            const std::int64_t to = a + floorDiv((std::int64_t{c1} << 16) - 1 - sa, ds) + 1;
+            const int xa = static_cast<int>(std::max<std::int64_t>(a, from));
+            const int xb = static_cast<int>(std::min<std::int64_t>(b, to));
+            if (xa < xb) {
+                f(xa, xb);
+            }
+        }
+        if (r.start + r.length < q.start + q.length) {
+            ++i;
+        } else {
+            ++j;
+        }
+    }
+}
+
+}  // namespace
+
 void Canvas::drawBitmap(const Bitmap& bitmap, const Placement& at, Color tintColour) {
     const Tint tint(tintColour);
     const int bw = bitmap.width();
@@ -443,7 +494,10 @@ void Canvas::drawBitmap(const Bitmap& bitmap, const Placement& at, Color tintCol
     // Any other placement: walk the covered pixels and sample bilinearly.
     const Inverse inv(at);
     int x0, y0, x1, y1;
-    if (probe_ != nullptr || !inv.valid ||
+    // Probing, a draw scaled along the image's axes, unmirrored, at full alpha and unmasked
+    // covers the pixels whose four samples are all opaque (they blend to opaque).
+    const bool covers = probe_ != nullptr && tint.a == 256 && mask_ == nullptr && inv.vu == 0 && inv.uu > 0;
+    if ((probe_ != nullptr && !covers) || !inv.valid ||
         !pixelBounds(at, fw, fh, image_->width(), image_->height(), x0, y0, x1, y1)) {
         return;
     }
@@ -469,7 +523,22 @@ void Canvas::drawBitmap(const Bitmap& bitmap, const Placement& at, Color tintCol
             mask_ != nullptr ? mask_->values.data() + static_cast<std::size_t>(y) * mask_->width : nullptr;
         const std::int64_t sa = fixed((u0 + inv.uu * (a + 0.5) + 0.5) * 65536.0, maxS);
         const std::int64_t ta = fixed((v0 + inv.vu * (a + 0.5) + 0.5) * 65536.0, maxT);
-        forPainted(y, a, b, [&](int from, int to) {
+        if (probe_ != nullptr) {
+            coverSampledRow(bitmap, y, a, b, sa, ds, static_cast<int>(ta >> 16));
+            continue;
+        }
+        // Spans whose samples are all clear draw nothing: they are skipped (the first few).
+        std::array<std::pair<int, int>, 32> clear;
+        std::size_t clearCount = 0;
+        if (dt == 0) {
+            forSampledRuns(bitmap, Bitmap::Run::Kind::Clear, a, b, sa, ds, static_cast<int>(ta >> 16),
+                           [&](int from, int to) {
+                               if (clearCount < clear.size()) {
+                                   clear[clearCount++] = {from, to};
+                               }
+                           });
+        }
+        const auto paint = [&](int from, int to) {
             // Stepped from the row's first pixel, so a culled row samples as a whole one does.
             std::int64_t s = sa + ds * (from - a);
             std::int64_t t = ta + dt * (from - a);
@@ -488,8 +557,26 @@ void Canvas::drawBitmap(const Bitmap& bitmap, const Placement& at, Color tintCol
                 }
                 blendPacked(dst[x], p);
             }
+        };
+        forPainted(y, a, b, [&](int from, int to) {
+            int x = from;
+            for (std::size_t k = 0; k < clearCount && x < to; ++k) {
+                if (clear[k].first > x) {
+                    paint(x, std::min(to, clear[k].first));
+                }
+                x = std::max(x, clear[k].second);
+            }
+            if (x < to) {
+                paint(x, to);
+            }
         });
     }
+}
+
+void Canvas::coverSampledRow(const Bitmap& bitmap, int y, int a, int b, std::int64_t sa, std::int64_t ds,
+                             int paddedRow) {
+    forSampledRuns(bitmap, Bitmap::Run::Kind::Opaque, a, b, sa, ds, paddedRow,
+                   [&](int from, int to) { probe_->cover(y, from, to, index_); });
 }
 
 void Canvas::fillQuad(const Placement& at, Color colour) {

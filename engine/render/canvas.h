@@ -94,6 +94,9 @@ private:
     // Calls f(a, b) for the parts of [x0, x1) in row y that this draw must paint.
     template <class F>
     void forPainted(int y, int x0, int x1, F&& f) const;
+    // Probing a sampled draw: covers the pixels [a, b) of row y whose four samples are opaque.
+    void coverSampledRow(const Bitmap& bitmap, int y, int a, int b, std::int64_t sa, std::int64_t ds,
+                         int paddedRow);
 
     // The rows drawn, clipped to the image: [rowTop(), rowBottom()).
     int rowTop() const { return rowTop_; }

@@ -42,9 +42,14 @@ constexpr double kWholeScreens = 2;
 // What the store may hold before it forgets bitmaps not drawn lately.
 constexpr std::size_t kCacheBudget = std::size_t{192} * 1024 * 1024;
 // A drawer whose size changed this many times, each within kSteadyDraws of the last, is
-// baked at stepped sizes until it keeps one size for kSteadyDraws draws.
+// baked at stepped sizes while its size keeps changing: once it has kept one size for
+// kSteadyBeforeExact draws it shows that size exactly again (baked late, see shownLook).
 constexpr int kChangesForSteps = 3;
 constexpr int kSteadyDraws = 30;
+constexpr int kSteadyBeforeExact = 3;
+// Bands of rows a frame is drawn in, per drawing thread: enough that a band heavy with
+// sampled bitmaps does not keep the others waiting.
+constexpr int kBandsPerThread = 8;
 
 Color multiply(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
@@ -282,7 +287,7 @@ void Rasterizer::draw(const Scene& scene, Image& image) {
     {  // 4. band by band: what each draw leaves to paint (front to back), the background where
         // nothing covers it, then the steps
         const Rgba8 clear = toRgba8(background);
-        const int bands = std::min(image.height(), 2 * (drawWorkers_->threads() + 1));
+        const int bands = std::min(image.height(), kBandsPerThread * (drawWorkers_->threads() + 1));
         drawWorkers_->forEach(bands, [&](int band) {
             const int y0 = image.height() * band / bands;
             const int y1 = image.height() * (band + 1) / bands;
@@ -306,6 +311,12 @@ void Rasterizer::draw(const Scene& scene, Image& image) {
     }
     {  // 5. the GUI over everything
         drawTriangles(scene.guiDrawList(), image);
+    }
+    {  // 6. what this draw asked for late, baked once its bands are drawn, not beside them
+        for (std::shared_ptr<Bake>& bake : late_) {
+            bakeWorkers_->post([bake = std::move(bake)] { bake->tryBake(); });
+        }
+        late_.clear();
     }
     forgetOld();
 }
@@ -735,7 +746,7 @@ void Rasterizer::bakeSize(const void* who, float widthPixels, float heightPixels
     h.width = width;
     h.height = height;
     h.lastSeen = drawCount_;
-    if (h.changes >= kChangesForSteps) {
+    if (h.changes >= kChangesForSteps && h.steady < kSteadyBeforeExact) {
         width = stepped(width);
         height = stepped(height);
     }
@@ -767,18 +778,37 @@ const Bitmap* Rasterizer::bakedLook(const SpriteLook& look, int width, int heigh
 const Bitmap* Rasterizer::shownLook(const SpriteLook& look, const void* who, int& width, int& height) {
     SizeHistory& h = histories_[who];
     if (h.shownAt != drawCount_) {  // the first pass over this draw chooses
-        const bool drawnJustBefore = h.shownAt > 0 && h.shownFrame >= sceneFrame_ - 1;
+        // Up to twice as large or small: sampled further, another size would show blurred.
+        const auto near = [&](int w, int ht) {
+            return width <= 2 * w && w <= 2 * width && height <= 2 * ht && ht <= 2 * height;
+        };
+        const auto ready = [&](int w, int ht) {
+            return readyBy({look.name, w, ht, false, -1}, drawCount_ - 1);
+        };
+        // What it may show while its size bakes: the size it asked for on the frame before, or
+        // for a drawer new to the store, a size its look was baked ahead at.
+        int fromWidth = 0, fromHeight = 0;
+        if (h.shownAt > 0 && h.shownFrame >= sceneFrame_ - 1) {
+            fromWidth = h.askedWidth;
+            fromHeight = h.askedHeight;
+        } else if (h.shownAt == 0) {
+            for (const float scale : expectedScales_) {
+                const int w = aheadSize(look.size.x, scale);
+                const int ht = aheadSize(look.size.y, scale);
+                if (near(w, ht) && ready(w, ht)) {
+                    fromWidth = w;
+                    fromHeight = ht;
+                    break;
+                }
+            }
+        }
         h.shownAt = drawCount_;
         h.shownFrame = sceneFrame_;
-        const bool grownOrShrunk = drawnJustBefore && (width != h.askedWidth || height != h.askedHeight);
-        // Up to twice as large or small: sampled further, the old bitmap would show blurred.
-        const auto near = [](int a, int b) { return a <= 2 * b && b <= 2 * a; };
-        if (grownOrShrunk && near(width, h.askedWidth) && near(height, h.askedHeight) &&
-            !readyBy({look.name, width, height, false, -1}, drawCount_ - 1) &&
-            readyBy({look.name, h.askedWidth, h.askedHeight, false, -1}, drawCount_ - 1)) {
+        if (fromWidth > 0 && (width != fromWidth || height != fromHeight) && near(fromWidth, fromHeight) &&
+            !ready(width, height) && ready(fromWidth, fromHeight)) {
             bakeLate(look, width, height);
-            h.shownWidth = h.askedWidth;
-            h.shownHeight = h.askedHeight;
+            h.shownWidth = fromWidth;
+            h.shownHeight = fromHeight;
         } else {
             h.shownWidth = width;
             h.shownHeight = height;
@@ -806,7 +836,7 @@ void Rasterizer::bakeLate(const SpriteLook& look, int width, int height) {
     std::shared_ptr<Bake> bake = lookBake(look, width, height, -1);
     bake->lateFrom = drawCount_;
     pending_.emplace(bake->key, bake);
-    bakeWorkers_->post([bake] { bake->tryBake(); });
+    late_.push_back(std::move(bake));
 }
 
 const Bitmap* Rasterizer::bakedText(std::string_view text, int lineHeight) {
@@ -913,6 +943,7 @@ void Rasterizer::bakeAhead(const Scene& scene) {
         return;
     }
     expectedVersion_ = sprites.expectedVersion();
+    expectedScales_ = sprites.expectedScales();
     for (auto& [key, baked] : cache_) {
         baked.expected = false;
     }
@@ -927,13 +958,18 @@ void Rasterizer::bakeAhead(const Scene& scene) {
     }
 }
 
+int Rasterizer::aheadSize(float units, float scale) const {
+    const float pixels = view_.pixelsPerUnit * scale;
+    return std::max(1, static_cast<int>(std::lround(std::min(units * pixels, 1e7f))));
+}
+
 void Rasterizer::bakeAheadAt(const SpriteLook& look, float scale) {
     const float pixels = view_.pixelsPerUnit * scale;
     if (!(pixels > 0) || !std::isfinite(pixels)) {
         return;
     }
-    const int width = std::max(1, static_cast<int>(std::lround(std::min(look.size.x * pixels, 1e7f))));
-    const int height = std::max(1, static_cast<int>(std::lround(std::min(look.size.y * pixels, 1e7f))));
+    const int width = aheadSize(look.size.x, scale);
+    const int height = aheadSize(look.size.y, scale);
     if (static_cast<double>(width) * height <= kTiledPixels) {
         bakeAheadOne(look, width, height, -1);
         return;

@@ -228,6 +228,8 @@ private:
     void bakeAhead(const Scene& scene);
     // At `scale` times its own size.
     void bakeAheadAt(const SpriteLook& look, float scale);
+    // Pixels across `units` of a look baked ahead at `scale`.
+    int aheadSize(float units, float scale) const;
     void bakeAheadOne(const SpriteLook& look, int width, int height, int tile);
     // On the threads that bake ahead, not kept past the budget as looks baked ahead are.
     void bakeLate(const SpriteLook& look, int width, int height);
@@ -237,6 +239,7 @@ private:
 
     std::unordered_map<CacheKey, std::shared_ptr<Bake>, KeyHash, KeyEqual> pending_;
     std::vector<std::shared_ptr<Bake>> missing_;
+    std::vector<std::shared_ptr<Bake>> late_;  // asked for late in this draw, posted after it
     struct Strip {
         Bake* bake;
         int index;
@@ -244,6 +247,7 @@ private:
     std::vector<Strip> strips_;  // of the missing bitmaps, baked side by side
     bool probing_ = false;
     std::uint64_t expectedVersion_ = 0;
+    std::vector<float> expectedScales_;  // the catalog's, as of expectedVersion_
     std::size_t cacheBudget_;
     int drawThreads_;
     int bakeThreads_;

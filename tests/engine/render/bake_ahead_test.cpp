@@ -78,6 +78,15 @@ protected:
         return image;
     }
 
+    // Draws into `image` and gives the width of the one bitmap drawn (-1 for none or more).
+    int shownWidth(Rasterizer& rasterizer, Image& image) {
+        std::vector<CanvasDraw> log;
+        rasterizer.setDrawLog(&log);
+        image = draw(rasterizer);
+        rasterizer.setDrawLog(nullptr);
+        return log.size() == 1 && log[0].bitmap != nullptr ? log[0].bitmap->width() : -1;
+    }
+
     static bool same(const Image& a, const Image& b) {
         return a.byteSize() == b.byteSize() && std::memcmp(a.data(), b.data(), a.byteSize()) == 0;
     }
@@ -191,14 +200,6 @@ TEST_F(BakeAheadTest, AGrowingLookShowsItsLastSizeForOneDrawWhileTheNewOneBakes)
     alone.setThreads(0, 1);
     Rasterizer many;
     many.setThreads(3, 2);
-    std::vector<CanvasDraw> log;
-    const auto shownWidth = [&](Rasterizer& rasterizer, Image& image) {
-        log.clear();
-        rasterizer.setDrawLog(&log);
-        image = draw(rasterizer);
-        rasterizer.setDrawLog(nullptr);
-        return log.size() == 1 && log[0].bitmap != nullptr ? log[0].bitmap->width() : -1;
-    };
     const struct {
         float scale;
         int frames;  // before the draw
@@ -213,6 +214,28 @@ TEST_F(BakeAheadTest, AGrowingLookShowsItsLastSizeForOneDrawWhileTheNewOneBakes)
         EXPECT_EQ(shownWidth(many, more), d.shown) << "threads, scale " << d.scale;
         EXPECT_TRUE(same(one, more)) << "scale " << d.scale;
     }
+}
+
+// A drawer new to the store, at a size its look was not baked ahead at, shows the look at the
+// size it was baked ahead at for one draw while its own size bakes.
+TEST_F(BakeAheadTest, ANewDrawerShowsItsLookAsBakedAheadForOneDrawWhileItsSizeBakes) {
+    Rasterizer rasterizer;
+    scene.sprites().expect({"Ball"});
+    Image image(1, 1);
+    draw(rasterizer);
+    sprite("Ball", {0, 0, 0}, 0).transform().setLocalScale({1.25f, 1.25f, 1});
+    driver.frames(1);
+    EXPECT_EQ(shownWidth(rasterizer, image), 36) << "as baked ahead";
+    driver.frames(1);
+    EXPECT_EQ(shownWidth(rasterizer, image), 45) << "its own size";
+    sprite("Ball", {3, 0, 0}, 1).transform().setLocalScale({3, 3, 1});
+    driver.frames(1);
+    std::vector<CanvasDraw> log;
+    rasterizer.setDrawLog(&log);
+    draw(rasterizer);
+    rasterizer.setDrawLog(nullptr);
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[1].bitmap->width(), 108) << "over twice the size: its own at once";
 }
 
 }  // namespace

@@ -401,6 +401,37 @@ TEST_F(RasterizerTest, CullingWhatLaterOpaqueDrawsCoverChangesNoPixel) {
     EXPECT_EQ(std::memcmp(culled.data(), image.data(), image.byteSize()), 0);
 }
 
+// Opaque bitmaps drawn scaled, and so sampled, cover what lies under them too: growing a
+// little each frame, over sub-pixel offsets, they leave the picture as it is without culling.
+TEST_F(RasterizerTest, CullingUnderScaledOpaqueBitmapsChangesNoPixel) {
+    ASSERT_TRUE(
+        scene.sprites()
+            .load("sprite Sky 20 10\n  rect 0 0.5 1 1 fill=#88ccff\n  ellipse 0.1 0 0.6 0.8 fill=#ffffff\n"
+                  "sprite Hill 12 6 pivot 0 0\n  ellipse 0 0 1 1 fill=#33aa44\n")
+            .empty());
+    sprite("Sky", "Sky", {0.13f, 0.07f, 0}, -10);
+    SpriteRenderer& ground = sprite("Ground", "Halves", {0.21f, -3.03f, 0}, -5);
+    SpriteRenderer& hill = sprite("Hill", "Hill", {-4.3f, -4.1f, 0}, -4);
+    SpriteRenderer& front = sprite("Front", "Hill", {1.1f, -5.2f, 0}, -3);
+    front.setColor({0.5f, 1, 0.2f, 1});
+    Rasterizer culled;
+    Rasterizer unculled;
+    unculled.setCulling(false);
+    Image withCulling(200, 100);
+    Image withoutCulling(200, 100);
+    for (int frame = 0; frame < 12; ++frame) {
+        const float s = 1.0f + 0.07f * static_cast<float>(frame);
+        hill.transform().setLocalScale({s, s, 1});
+        ground.transform().setLocalScale({10 * s, 2, 1});
+        front.transform().setLocalScale({1.3f * s, s, 1});
+        driver.frames(1);
+        culled.draw(scene, withCulling);
+        unculled.draw(scene, withoutCulling);
+        EXPECT_EQ(std::memcmp(withCulling.data(), withoutCulling.data(), withCulling.byteSize()), 0)
+            << "frame " << frame;
+    }
+}
+
 // A look larger than a few tiles, drawn one pixel per pixel, is baked tile by tile: only where
 // the picture shows it, and to the very pixels of the whole bitmap.
 TEST_F(RasterizerTest, BakesALargeLookOneToOneInTilesOfTheSamePixels) {

@@ -1,6 +1,6 @@
-// Every built view draws the same pixels with the occlusion culling, its bands on threads and
-// its looks baked ahead during the fade, as without culling on one thread from a cold store:
-// under the fade and once it has cleared.
+// Every built view draws the same pixels with the occlusion culling and its bands on threads
+// as without culling on one thread, each drawing the same frames (its looks baked ahead during
+// the fade, and what grows baked late): under the fade and once it has cleared.
 
 #include <gtest/gtest.h>
 
@@ -30,11 +30,13 @@ protected:
         unculled.setThreads(0, 1);
     }
 
-    // The culled store has drawn the frames before; the unculled one starts cold.
-    void ExpectSamePixels(const char* when) {
+    void DrawBoth() {
         culled.draw(scene(), withCulling);
-        unculled.clearCache();
         unculled.draw(scene(), withoutCulling);
+    }
+
+    void ExpectSamePixels(const char* when) {
+        DrawBoth();
         ASSERT_EQ(withCulling.byteSize(), withoutCulling.byteSize());
         int differing = 0;
         for (int y = 0; y < withCulling.height(); ++y) {
@@ -55,11 +57,13 @@ TEST_P(CullingTest, DrawsTheSamePixelsUnderTheFadeAndAfterIt) {
     StartSwitchTo(driver, GetParam());
     for (int frame = 0; frame < 20; ++frame) {
         driver.frames(5);
-        culled.draw(scene(), withCulling);
+        DrawBoth();
     }
-    culled.finishBakingAhead();
-    WaitForView(driver, GetParam(), 0.5);
-    ExpectSamePixels("under the fade");
+    WaitForView(driver, GetParam(), 0);
+    for (int frame = 0; frame < 30; ++frame) {  // every frame, as a window draws them
+        driver.frames(1);
+        ExpectSamePixels("under the fade");
+    }
     driver.seconds(10);
     ExpectSamePixels("once the fade has cleared");
 }
