@@ -20,13 +20,18 @@
 // drawn by copying or sampling that bitmap; a renderer whose size keeps changing is baked at
 // stepped sizes and sampled, so a pulsing button does not bake every frame. Texts likewise.
 // A renderer drawn on the frame before whose new size is not baked yet shows, for that one
-// draw, the bitmap of the size it showed last, sampled at the new size, while the new size bakes on the
-// threads that bake ahead; its next draw takes the new bitmap, waiting for it if need be. So a look growing
-// or shrinking does not stall the frame on its bake, and which bitmap shows depends on the draws alone, never
-// on the threads' timing. A look drawn one-to-one that is larger than a tile is baked in tiles, and only the
-// tiles on the picture, so a look larger than the screen costs what the screen shows of it. Pixels that a
-// later opaque draw paints over are neither cleared nor drawn (occlusion.h); the picture is the same with
-// that culling off. The store forgets what has not been drawn for a while once it grows past its budget, the
+// draw, the bitmap of the size it asked for last, sampled at the new size, while the new
+// size bakes on the threads that bake ahead (once the draw is done); its next draw takes the
+// new bitmap, waiting for it if need be. A renderer new to the store likewise shows its look
+// at a size it was baked ahead at, when that is within twice its own. So a look growing,
+// shrinking or first shown at an odd size does not stall the frame on its bake, and which
+// bitmap shows depends on the draws alone, never on the threads' timing.
+// A look drawn one-to-one that is larger than a tile is baked in tiles, and only the tiles on
+// the picture, so a look larger than the screen costs what the screen shows of it.
+// Pixels that a later opaque draw paints over are neither cleared nor drawn (occlusion.h),
+// whether it is copied or sampled along the picture's axes; the picture is the same with that
+// culling off.
+// The store forgets what has not been drawn for a while once it grows past its budget, the
 // looks of screens no longer shown first.
 // Threads: the bitmaps a frame finds missing are baked side by side, a large one in strips of
 // rows, and the frame is drawn in bands of rows side by side (engine/render/workers.h); the
