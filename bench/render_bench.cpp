@@ -9,6 +9,7 @@
 
 #include "engine/core/quaternion.h"
 #include "engine/render/camera.h"
+#include "engine/render/canvas.h"
 #include "engine/render/image.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
@@ -108,5 +109,38 @@ sprite Thing 0.28 0.24
     }
 }
 BENCHMARK(RenderBusyScene1280x720)->Unit(benchmark::kMillisecond);
+
+// One full-screen bitmap drawn sampled over a 1920 x 1080 image on one thread: scaled along the
+// image's axes (a zoom) by 0.85 or 1.004, or turned. Its pixels mix opaque, translucent and
+// clear runs, as looks do.
+void SampledBitmap1920x1080(benchmark::State& state) {
+    const float turn = state.range(0) != 0 ? 0.05f : 0.0f;
+    const float scale = static_cast<float>(state.range(1)) / 1000.0f;
+    engine::Bitmap bitmap(1920, 1080);
+    for (int y = 0; y < bitmap.height(); ++y) {
+        for (int x = 0; x < bitmap.width(); ++x) {
+            const int a = (x / 97 + y / 61) % 3 == 0 ? 255 : (x * 7 + y * 3) % 256;
+            const auto c = [&](int k) { return static_cast<std::uint8_t>((x * k + y) % 256 * a / 255); };
+            bitmap.at(x, y) = {c(3), c(5), c(11), static_cast<std::uint8_t>(a)};
+        }
+    }
+    bitmap.analyse();
+    engine::Image image(1920, 1080);
+    engine::Canvas canvas(image);
+    const engine::Placement at{{-4, -4},
+                               {scale * std::cos(turn), scale * std::sin(turn)},
+                               {-scale * std::sin(turn), scale * std::cos(turn)}};
+    for (auto _ : state) {
+        image.fill({40, 80, 120, 255});
+        canvas.drawBitmap(bitmap, at, {1, 1, 1, 1});
+        benchmark::DoNotOptimize(image.data());
+    }
+}
+BENCHMARK(SampledBitmap1920x1080)
+    ->Args({0, 850})
+    ->Args({0, 1004})
+    ->Args({1, 1004})
+    ->ArgNames({"turned", "scale"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

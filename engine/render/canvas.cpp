@@ -4,6 +4,12 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <optional>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 
@@ -415,6 +421,125 @@ void forSampledRuns(const Bitmap& bitmap, Bitmap::Run::Kind kind, int a, int b, 
     }
 }
 
+// A draw sampled along the image's axes, untinted and unmasked: t is the same all along a row,
+// so each row samples two content rows at columns and weights worked out once for the draw.
+// The steps and their rounding are sample()'s and blendPacked()'s, so are the pixels.
+class RowSampler {
+public:
+    RowSampler(const Bitmap& bitmap, std::int64_t maxS, std::int64_t maxT)
+        : bitmap_(bitmap), maxS_(maxS), maxT_(maxT), scratch_(scratch()) {}
+
+    // Row y of the image samples pixels [a, b) at s = sa + ds * (x - a), and at t.
+    void startRow(int a, int b, std::int64_t sa, std::int64_t ds, std::int64_t t) {
+        if (a != a_ || b != b_ || sa != sa_ || ds != ds_) {
+            setColumns(a, b, sa, ds);
+        }
+        const auto ct = static_cast<std::int32_t>(std::clamp<std::int64_t>(t, 0, maxT_));
+        weightT_ = static_cast<std::uint32_t>((ct >> 8) & 0xFF) + ((ct >> 7) & 1);
+        upper_ = bitmap_.padded() + static_cast<std::ptrdiff_t>(ct >> 16) * bitmap_.stride();
+    }
+
+    // Pixels [from, to) of the row, within [a, b), blended over dst.
+    void paint(Rgba8* dst, int from, int to) const;
+
+private:
+    // The weights of a pixel's left and right samples, (256 - f) four times then f four times:
+    // one for each channel of the two samples side by side.
+    struct Weights {
+        std::array<std::uint16_t, 8> lanes;
+    };
+    struct Scratch {
+        std::vector<std::int32_t> column;  // padded column of each pixel's left samples
+        std::vector<Weights> weight;
+    };
+    // Each drawing thread keeps its own, grown to the widest row drawn.
+    static Scratch& scratch() {
+        thread_local Scratch kept;
+        return kept;
+    }
+
+    void setColumns(int a, int b, std::int64_t sa, std::int64_t ds) {
+        a_ = a;
+        b_ = b;
+        sa_ = sa;
+        ds_ = ds;
+        const auto n = static_cast<std::size_t>(b - a);
+        scratch_.column.resize(n);
+        scratch_.weight.resize(n);
+        std::int64_t s = sa;
+        for (std::size_t i = 0; i < n; ++i, s += ds) {
+            const auto cs = static_cast<std::int32_t>(std::clamp<std::int64_t>(s, 0, maxS_));
+            scratch_.column[i] = cs >> 16;
+            const auto f = static_cast<std::uint16_t>(((cs >> 8) & 0xFF) + ((cs >> 7) & 1));
+            const auto g = static_cast<std::uint16_t>(256 - f);
+            scratch_.weight[i] = {{g, g, g, g, f, f, f, f}};
+        }
+    }
+
+    const Bitmap& bitmap_;
+    std::int64_t maxS_;
+    std::int64_t maxT_;
+    Scratch& scratch_;
+    int a_ = 0;
+    int b_ = -1;
+    std::int64_t sa_ = 0;
+    std::int64_t ds_ = 0;
+    std::uint32_t weightT_ = 0;
+    const Rgba8* upper_ = nullptr;  // the upper content row sampled, padded
+};
+
+void RowSampler::paint(Rgba8* dst, int from, int to) const {
+    const std::ptrdiff_t stride = bitmap_.stride();
+    const std::int32_t* column = scratch_.column.data() + (from - a_);
+    const Weights* weight = scratch_.weight.data() + (from - a_);
+    const int n = to - from;
+    dst += from;
+    int i = 0;
+#if defined(__SSE2__)
+    // Two pixels at a time in 16-bit lanes.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(128);
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i down = _mm_set1_epi16(static_cast<short>(weightT_));
+    const __m128i up = _mm_set1_epi16(static_cast<short>(256 - weightT_));
+    // One pixel's samples lerped across: its upper row's value in the low half, its lower's above.
+    const auto across = [&](int k) {
+        const Rgba8* p = upper_ + column[k];
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&weight[k]));
+        const __m128i top =
+            _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero), w);
+        const __m128i bottom = _mm_mullo_epi16(
+            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + stride)), zero), w);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(top, bottom), _mm_unpackhi_epi64(top, bottom)),
+                              8);
+    };
+    for (; i + 2 <= n; i += 2) {
+        const __m128i a = across(i);
+        const __m128i b = across(i + 1);
+        const __m128i src = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi64(a, b), up),
+                                                         _mm_mullo_epi16(_mm_unpackhi_epi64(a, b), down)),
+                                           8);
+        // Opaque, it covers dst; otherwise src + dst * (255 - alpha) / 255, rounded as overPacked().
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xFF), 0xFF);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(alpha, full)) == 0xFFFF) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(src, zero));
+            continue;
+        }
+        const __m128i d = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(dst + i)), zero);
+        __m128i m = _mm_add_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(full, alpha)), half);
+        m = _mm_srli_epi16(_mm_add_epi16(m, _mm_srli_epi16(m, 8)), 8);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(_mm_add_epi16(src, m), zero));
+    }
+#endif
+    for (; i < n; ++i) {
+        const Rgba8* p = upper_ + column[i];
+        const std::uint32_t f = weight[i].lanes[4];
+        const std::uint32_t top = lerpPacked(pack(p[0]), pack(p[1]), f);
+        const std::uint32_t bottom = lerpPacked(pack(p[stride]), pack(p[stride + 1]), f);
+        blendPacked(dst[i], lerpPacked(top, bottom, weightT_));
+    }
+}
+
 }  // namespace
 
 void Canvas::drawBitmap(const Bitmap& bitmap, const Placement& at, Color tintColour) {
@@ -508,6 +633,10 @@ void Canvas::drawBitmap(const Bitmap& bitmap, const Placement& at, Color tintCol
     // Stepped in 16.16 fixed point along each row; the clamps only guard rounding at the ends.
     const auto ds = static_cast<std::int64_t>(std::llround(inv.uu * 65536.0));
     const auto dt = static_cast<std::int64_t>(std::llround(inv.vu * 65536.0));
+    std::optional<RowSampler> rows;
+    if (probe_ == nullptr && dt == 0 && !tinted && mask_ == nullptr) {
+        rows.emplace(bitmap, maxS, maxT);
+    }
     for (int y = y0; y < y1; ++y) {
         const double dy = y + 0.5 - at.origin.y;
         const double u0 = inv.uv * dy - inv.uu * at.origin.x;
@@ -527,6 +656,9 @@ void Canvas::drawBitmap(const Bitmap& bitmap, const Placement& at, Color tintCol
             coverSampledRow(bitmap, y, a, b, sa, ds, static_cast<int>(ta >> 16));
             continue;
         }
+        if (rows) {
+            rows->startRow(a, b, sa, ds, ta);
+        }
         // Spans whose samples are all clear draw nothing: they are skipped (the first few).
         std::array<std::pair<int, int>, 32> clear;
         std::size_t clearCount = 0;
@@ -539,6 +671,10 @@ void Canvas::drawBitmap(const Bitmap& bitmap, const Placement& at, Color tintCol
                            });
         }
         const auto paint = [&](int from, int to) {
+            if (rows) {
+                rows->paint(dst, from, to);
+                return;
+            }
             // Stepped from the row's first pixel, so a culled row samples as a whole one does.
             std::int64_t s = sa + ds * (from - a);
             std::int64_t t = ta + dt * (from - a);
