@@ -174,14 +174,20 @@ bool pixelBounds(const Placement& p, float w, float h, int width, int height, in
     return x0 < x1 && y0 < y1;
 }
 
+// The weight of the right (or lower) samples at a 16.16 coordinate: its fraction rounded to
+// 0..256. Every sampled draw weighs with this, so all of them draw the same pixels.
+std::uint32_t weightOf(std::int32_t fixed) {
+    return static_cast<std::uint32_t>((fixed >> 8) & 0xFF) + ((fixed >> 7) & 1);
+}
+
 // Bilinear sample at padded coordinates in 16.16 fixed point (see image.h on the border).
 // Inlined by force: it is the inner loop of every turned or scaled sprite.
 [[gnu::always_inline]] inline std::uint32_t sample(const Bitmap& bitmap, std::int32_t s, std::int32_t t) {
     const int stride = bitmap.stride();
     const int si = s >> 16;
     const int ti = t >> 16;
-    const std::uint32_t fs = static_cast<std::uint32_t>((s >> 8) & 0xFF) + ((s >> 7) & 1);
-    const std::uint32_t ft = static_cast<std::uint32_t>((t >> 8) & 0xFF) + ((t >> 7) & 1);
+    const std::uint32_t fs = weightOf(s);
+    const std::uint32_t ft = weightOf(t);
     const Rgba8* p = bitmap.padded() + static_cast<std::ptrdiff_t>(ti) * stride + si;
     const std::uint32_t p00 = pack(p[0]);
     const std::uint32_t p10 = pack(p[1]);
@@ -435,7 +441,7 @@ public:
             setColumns(a, b, sa, ds);
         }
         const auto ct = static_cast<std::int32_t>(std::clamp<std::int64_t>(t, 0, maxT_));
-        weightT_ = static_cast<std::uint32_t>((ct >> 8) & 0xFF) + ((ct >> 7) & 1);
+        weightT_ = weightOf(ct);
         upper_ = bitmap_.padded() + static_cast<std::ptrdiff_t>(ct >> 16) * bitmap_.stride();
     }
 
@@ -470,7 +476,7 @@ private:
         for (std::size_t i = 0; i < n; ++i, s += ds) {
             const auto cs = static_cast<std::int32_t>(std::clamp<std::int64_t>(s, 0, maxS_));
             scratch_.column[i] = cs >> 16;
-            const auto f = static_cast<std::uint16_t>(((cs >> 8) & 0xFF) + ((cs >> 7) & 1));
+            const auto f = static_cast<std::uint16_t>(weightOf(cs));
             const auto g = static_cast<std::uint16_t>(256 - f);
             scratch_.weight[i] = {{g, g, g, g, f, f, f, f}};
         }
